@@ -1,0 +1,131 @@
+// The field store: one typed answer per tag 1..1999, shared in one table by the screens, the
+// engine and the data file. Texts are single-byte Windows-1252, as in the file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "numbers are x87 80-bit extended values, bit for bit as in the data file");
+
+// Ordinals are written to the data file and must not change.
+enum TDataType : std::uint8_t {
+    dtNone = 0,
+    dtNumeric = 1,
+    dtCurrency = 2,
+    dtCurrencyCnt = 3,
+    dtString = 4,
+    dtSmallStr = 5,
+    dtCheckbox = 6,
+    dtList = 7,
+    dtWorksheet = 8,
+};
+
+constexpr int kMinFieldTag = 1;
+constexpr int kMaxFieldTag = 1999;
+constexpr std::size_t kMaxFieldText = 255;
+constexpr std::size_t kMaxSmallStr = 9;
+constexpr int kWorksheetTagBase = 751;  // group g lives in tag g + 751
+
+using FieldList = std::vector<std::string>;
+using ValueBytes = std::array<std::uint8_t, 10>;
+
+struct WorksheetRow;
+
+// One field record. `bytes` holds numbers (x87, little-endian), the inline small string (length
+// byte then characters) and the checkbox flag; `text`, `list` and `rows` hold the owned values of
+// dtString, dtList and dtWorksheet. An absent list or row list is distinct from an empty one.
+struct FieldValue {
+    TDataType type = dtNone;
+    ValueBytes bytes{};
+    std::string text;
+    std::optional<FieldList> list;
+    std::optional<std::vector<WorksheetRow>> rows;
+
+    bool operator==(const FieldValue&) const;
+};
+
+// One saved value of one worksheet of a group. Rows never hold worksheets.
+struct WorksheetRow {
+    std::int16_t number = 0;  // 1-based worksheet number within the group
+    std::int32_t tag = 0;
+    FieldValue value;
+
+    bool operator==(const WorksheetRow&) const = default;
+};
+
+// --- Module-wide state owned by the store -------------------------------------------------------
+extern bool DataChanged;
+extern int CurrentWorksheetGroup;   // 0 = none open
+extern int CurrentWorksheetNumber;
+extern bool DeveloperMode;          // set by the main window from the host's command line
+extern std::vector<std::int32_t> ScreenHistory;  // screens visited, oldest first
+
+// --- Lifecycle ------------------------------------------------------------------------------------
+void CreateFieldStore();
+void FreeFieldStore();
+bool ValidFieldTag(int tag);
+
+// --- Numbers ----------------------------------------------------------------------------------------
+void SetFieldVal(int tag, long double value);
+void SetFieldInt(int tag, std::int64_t value);
+long double GetFieldVal(int tag, bool zeroTiny = false);
+std::int64_t GetFieldInt(int tag);  // rounded, halves to even
+
+// --- Texts ----------------------------------------------------------------------------------------
+void SetFieldStr(int tag, const std::string& text);
+std::string GetFieldStr(int tag);
+
+// --- Lists ----------------------------------------------------------------------------------------
+// The field takes the list; absent means "no list".
+void SetFieldLst(int tag, std::optional<FieldList> list);
+// A copy of the held list; nothing when the tag holds none.
+std::optional<FieldList> GetFieldLst(int tag);
+
+// --- Check boxes ----------------------------------------------------------------------------------
+void SetFieldChecked(int tag);
+void SetFieldUnchecked(int tag);
+bool FieldChecked(int tag);
+int PairedCheckbox(int tag);  // the partner of a paired tag, 0 for an unpaired one
+
+// --- Any type ---------------------------------------------------------------------------------------
+std::string GetFieldText(int tag);
+bool FieldEmpty(int tag);
+bool FieldFilled(int tag);
+TDataType GetFieldType(int tag);
+void SetFieldType(int tag, TDataType type);
+void ClearField(int tag);
+void ClearAllFields();
+const char* DataTypeName(TDataType type);
+
+// Whole record access for the data file and tools; an invalid tag reads as an empty dtNone record
+// and is ignored on write. PutFieldRecord sets the record as it stands, without touching DataChanged.
+const FieldValue& FieldRecord(int tag);
+void PutFieldRecord(int tag, FieldValue value);
+
+// --- Numbers held as x87 bytes ---------------------------------------------------------------------
+long double BytesToExtended(const ValueBytes& bytes);
+ValueBytes ExtendedToBytes(long double value);
+
+// --- Worksheets -----------------------------------------------------------------------------------
+void LoadWorksheetQuiet(int group, int number);
+void SaveWorksheetQuiet(int group, int number);
+bool WorksheetHasRows(int group);
+
+// --- Lodgment, rollover and small shared operations -------------------------------------------------
+bool IsLodged();
+void ShowLodgedMessage();
+bool RolloverHas(const std::string& label);
+bool RolloverTake(const std::string& label);
+bool RolloverHasPrefix(const std::string& prefix);
+bool AskWarningYesNo(const std::string& message, const std::string& caption);
+// Dates as day numbers (day 0 = 30/12/1899); the anniversary day counts as a full year.
+int WholeYearsBetween(int earlier, int later);
+std::string HelpFileName();
+void ClearScreenHistory();
+void ReportBadFieldTag(int tag, const std::string& operation);
+std::string WorksheetGroupLabel(int group);
