@@ -18,6 +18,8 @@ public:
     // An input box; nothing when the user cancels.
     virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                              const std::string& initial) = 0;
+    // The system beep that refuses a keystroke or a bad number.
+    virtual void Beep() {}
 };
 
 // Writes each box to standard error and answers with its default button; used where no one can

@@ -24,6 +24,7 @@ void ScriptedPrompts::Clear()
     answers_.clear();
     inputs_.clear();
     shown_.clear();
+    beeps_ = 0;
 }
 
 PromptAnswer ScriptedPrompts::Message(PromptIcon icon, PromptButtons buttons, PromptAnswer defaultAnswer,

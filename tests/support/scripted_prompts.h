@@ -37,7 +37,10 @@ public:
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                      const std::string& initial) override;
 
+    void Beep() override { ++beeps_; }
+
     const std::vector<RecordedPrompt>& Shown() const { return shown_; }
+    int Beeps() const { return beeps_; }
     std::size_t Pending() const { return answers_.size() + inputs_.size(); }
     void Clear();
 
@@ -53,4 +56,5 @@ private:
     std::deque<Queued> inputs_;
     std::vector<RecordedPrompt> shown_;
     Prompts* previous_ = nullptr;
+    int beeps_ = 0;
 };
