@@ -40,6 +40,8 @@ Prompts* SetPrompts(Prompts* p)
     return previous;
 }
 
+Prompts* InstalledPrompts() { return g_prompts; }
+
 void ShowError(const std::string& text)
 {
     CurrentPrompts().Message(PromptIcon::Error, PromptButtons::Ok, PromptAnswer::Ok, "Error", text);

@@ -36,6 +36,8 @@ public:
 Prompts& CurrentPrompts();
 // Installs `p` (not owned); nullptr restores the fallback. Returns the previous one.
 Prompts* SetPrompts(Prompts* p);
+// The installed implementation, or nullptr while the console fallback answers.
+Prompts* InstalledPrompts();
 
 // The standard boxes, with the captions the system uses.
 void ShowError(const std::string& text);  // error icon, OK, caption "Error"

@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "vorn_window.h"
+
+int main(int argc, char** argv)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "vorn: no graphical display. Start it from a desktop session, or set DISPLAY "
+                     "(for example under xvfb-run).\n");
+        return 1;
+    }
+    // The first argument is left for the module to read (its developer keyword).
+    QApplication app(argc, argv);
+    int result = 0;
+    {
+        VornWindow window;
+        window.show();
+        result = app.exec();
+    }  // the window unloads the module before the application goes
+    return result;
+}

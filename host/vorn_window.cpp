@@ -1,0 +1,191 @@
+#include "vorn_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Receives the module's posted close notifications.
+class CloseListener : public QObject {
+public:
+    CloseListener(QObject* parent, std::function<void(int)> onClosed) : QObject(parent), onClosed_(std::move(onClosed))
+    {
+        setObjectName(QStringLiteral("HostNotifyWindow"));
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const int type = static_cast<int>(e->type());
+        if (type == kFtbClosedOutsideModule || type == kFtbClosedByUser) {
+            onClosed_(type);
+            return true;
+        }
+        return QObject::event(e);
+    }
+
+private:
+    std::function<void(int)> onClosed_;
+};
+
+QByteArray ShortString(const QString& text)
+{
+    // Windows-1252 by way of Latin-1 for what a host user types here; cut to the 255 a length byte holds.
+    QByteArray bytes = text.toLatin1().left(255);
+    bytes.prepend(static_cast<char>(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
+VornWindow::VornWindow(QString modulePath, QWidget* parent) : QMainWindow(parent), modulePath_(std::move(modulePath))
+{
+    setObjectName(QStringLiteral("VornMainWindow"));
+    setWindowTitle(QStringLiteral("Vorn - Income Tax Return 2003"));
+    reportError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Vorn"), text); };
+    notifyTarget_ = new CloseListener(this, [this](int message) { ModuleClosed(message); });
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* form = new QFormLayout;
+
+    fileEdit_ = new QLineEdit(central);
+    fileEdit_->setObjectName(QStringLiteral("DataFileEdit"));
+    fileEdit_->setText(QDir::home().filePath(QStringLiteral("RETURN.TAX")));
+    auto* browse = new QPushButton(QStringLiteral("&Browse..."), central);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Taxpayer's data file"), fileEdit_->text(),
+                                                          QStringLiteral("Returns (*.tax *.TAX)"), nullptr,
+                                                          QFileDialog::DontConfirmOverwrite);
+        if (!name.isEmpty())
+            fileEdit_->setText(name);
+    });
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileEdit_, 1);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("&Data file:"), fileRow);
+
+    identityEdit_ = new QLineEdit(central);
+    identityEdit_->setObjectName(QStringLiteral("IdentityEdit"));
+    identityEdit_->setMaxLength(255);
+    identityEdit_->setText(QStringLiteral("123 456 782"));
+    form->addRow(QStringLiteral("Taxpayer &identity (TFN):"), identityEdit_);
+
+    startScreen_ = new QSpinBox(central);
+    startScreen_->setObjectName(QStringLiteral("StartScreen"));
+    startScreen_->setRange(0, 99999);
+    startScreen_->setValue(7803);
+    form->addRow(QStringLiteral("&Start at screen:"), startScreen_);
+    layout->addLayout(form);
+
+    startButton_ = new QPushButton(QStringLiteral("&Family Tax Benefit..."), central);
+    startButton_->setObjectName(QStringLiteral("StartButton"));
+    connect(startButton_, &QPushButton::clicked, this, &VornWindow::StartInterview);
+    layout->addWidget(startButton_);
+
+    statusLabel_ = new QLabel(QStringLiteral("Ready."), central);
+    statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel_->setWordWrap(true);
+    layout->addWidget(statusLabel_);
+
+    log_ = new QPlainTextEdit(central);
+    log_->setObjectName(QStringLiteral("Log"));
+    log_->setReadOnly(true);
+    layout->addWidget(log_, 1);
+
+    setCentralWidget(central);
+    resize(640, 420);
+}
+
+VornWindow::~VornWindow()
+{
+    EndRun();
+    // The module's windows belong to this window; the library goes before they do.
+    loader_.Unload();
+}
+
+QString VornWindow::Outcome() const { return statusLabel_->text(); }
+
+bool VornWindow::StartInterview()
+{
+    if (runInProgress_) {
+        reportError(QStringLiteral("The Family Tax Benefit interview is already open."));
+        return false;
+    }
+    if (!loader_.IsLoaded()) {
+        QString error;
+        if (!loader_.Load(modulePath_, &error)) {
+            statusLabel_->setText(QStringLiteral("The Family Tax Benefit module is not available."));
+            Log(error);
+            reportError(error);
+            return false;
+        }
+        Log(QStringLiteral("Loaded %1").arg(QDir::toNativeSeparators(modulePath_)));
+    }
+    const QByteArray file = ShortString(QDir::toNativeSeparators(fileEdit_->text()));
+    const QByteArray identity = ShortString(identityEdit_->text());
+    const QByteArray text = ShortString(QString());
+    const QRect g = geometry();
+    runInProgress_ = true;
+    UpdateControls();
+    statusLabel_->setText(QStringLiteral("Family Tax Benefit interview in progress..."));
+    Log(QStringLiteral("RunFTBModule at screen %1").arg(startScreen_->value()));
+    loader_.runFTBModule_(this, notifyTarget_, reinterpret_cast<const unsigned char*>(file.constData()),
+                          reinterpret_cast<const unsigned char*>(identity.constData()),
+                          reinterpret_cast<const unsigned char*>(text.constData()), startScreen_->value(), g.left(),
+                          g.top(), g.width(), g.height(), isMaximized() ? 1 : 0, isMinimized() ? 1 : 0);
+    return true;
+}
+
+void VornWindow::ModuleClosed(int message)
+{
+    if (!runInProgress_)
+        return;
+    lastCloseMessage_ = message;
+    EndRun();
+}
+
+void VornWindow::EndRun()
+{
+    if (!runInProgress_ || !loader_.IsLoaded())
+        return;
+    lastExitScreen_ = loader_.getFailedScreenIndex_();
+    lastFreeResult_ = loader_.freeDLLResources_() != 0;
+    runInProgress_ = false;
+    UpdateControls();
+    QString how = lastCloseMessage_ == kFtbClosedOutsideModule ? QStringLiteral("continues at screen %1")
+                                                               : QStringLiteral("was closed (screen %1)");
+    statusLabel_->setText(QStringLiteral("The Family Tax Benefit interview %1.%2")
+                              .arg(how.arg(lastExitScreen_))
+                              .arg(lastFreeResult_ ? QString()
+                                                   : QStringLiteral(" The module could not finish cleanly; "
+                                                                    "check your data file.")));
+    Log(QStringLiteral("Close notification %1; GetFailedScreenIndex = %2; FreeDLLResources = %3")
+            .arg(lastCloseMessage_)
+            .arg(lastExitScreen_)
+            .arg(lastFreeResult_ ? QStringLiteral("true") : QStringLiteral("false")));
+    lastCloseMessage_ = 0;
+}
+
+void VornWindow::closeEvent(QCloseEvent* event)
+{
+    // Ending the run saves what the taxpayer entered before the program goes.
+    EndRun();
+    QMainWindow::closeEvent(event);
+}
+
+void VornWindow::Log(const QString& line) { log_->appendPlainText(line); }
+
+void VornWindow::UpdateControls() { startButton_->setEnabled(!runInProgress_); }
