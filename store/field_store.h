@@ -103,7 +103,10 @@ void ClearAllFields();
 const char* DataTypeName(TDataType type);
 
 // Whole record access for the data file and tools; an invalid tag reads as an empty dtNone record
-// and is ignored on write. PutFieldRecord sets the record as it stands, without touching DataChanged.
+// and is ignored on write. PutFieldRecord sets the record as it stands, without touching DataChanged,
+// keeping only what belongs to its type: texts are cut to 255, value bytes of dtNone, dtString,
+// dtList and dtWorksheet are zero, rows hold no row lists of their own, and a record (or row) with an
+// unknown type ordinal is ignored.
 const FieldValue& FieldRecord(int tag);
 void PutFieldRecord(int tag, FieldValue value);
 
@@ -112,6 +115,8 @@ long double BytesToExtended(const ValueBytes& bytes);
 ValueBytes ExtendedToBytes(long double value);
 
 // --- Worksheets -----------------------------------------------------------------------------------
+// Sets the worksheet fields 710-749 and 1100-1199 to dtNone (750 and 1200 keep their values).
+void EmptyWorksheetFields();
 void LoadWorksheetQuiet(int group, int number);
 void SaveWorksheetQuiet(int group, int number);
 bool WorksheetHasRows(int group);
