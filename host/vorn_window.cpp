@@ -75,7 +75,9 @@ VornWindow::VornWindow(QString modulePath, QWidget* parent) : QMainWindow(parent
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit_, 1);
     fileRow->addWidget(browse);
-    form->addRow(QStringLiteral("&Data file:"), fileRow);
+    auto* fileLabel = new QLabel(QStringLiteral("&Data file:"), central);
+    fileLabel->setBuddy(fileEdit_);
+    form->addRow(fileLabel, fileRow);
 
     identityEdit_ = new QLineEdit(central);
     identityEdit_->setObjectName(QStringLiteral("IdentityEdit"));
