@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "cp1252.h"
+#include "win1252.h"
 #include "run_state_module.h"
 
 namespace {
@@ -34,9 +34,9 @@ PromptAnswer QtPrompts::Message(PromptIcon icon, PromptButtons buttons, PromptAn
                                 const std::string& caption, const std::string& text)
 {
     QMessageBox box(DialogParent());
-    box.setWindowTitle(FromCp1252(caption));
+    box.setWindowTitle(FromWin1252(caption));
     // Texts use CR LF or a lone CR for line breaks.
-    QString body = FromCp1252(text);
+    QString body = FromWin1252(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
     box.setText(body);
     switch (icon) {
@@ -69,11 +69,11 @@ std::optional<std::string> QtPrompts::Input(const std::string& caption, const st
                                             const std::string& initial)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), FromCp1252(caption), FromCp1252(prompt),
-                                                 QLineEdit::Normal, FromCp1252(initial), &ok);
+    const QString answer = QInputDialog::getText(DialogParent(), FromWin1252(caption), FromWin1252(prompt),
+                                                 QLineEdit::Normal, FromWin1252(initial), &ok);
     if (!ok)
         return std::nullopt;
-    return ToCp1252(answer);
+    return ToWin1252Lossy(answer);
 }
 
 void QtPrompts::Beep() { QApplication::beep(); }

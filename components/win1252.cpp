@@ -1,0 +1,70 @@
+#include "win1252.h"
+
+namespace {
+
+// 0x80 to 0x9F; the undefined codes stand for themselves.
+const char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+QChar Win1252ToChar(unsigned char code)
+{
+    if (code >= 0x80 && code <= 0x9F) {
+        return QChar(kHighControls[code - 0x80]);
+    }
+    return QChar(static_cast<char16_t>(code));
+}
+
+std::optional<unsigned char> CharToWin1252(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        return static_cast<unsigned char>(u);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == u) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
+QString FromWin1252(std::string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (char c : text) {
+        out += Win1252ToChar(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+std::optional<std::string> ToWin1252(const QString& text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const auto code = CharToWin1252(c);
+        if (!code) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(*code);
+    }
+    return out;
+}
+
+std::string ToWin1252Lossy(const QString& text, char replacement)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const auto code = CharToWin1252(c);
+        out += code ? static_cast<char>(*code) : replacement;
+    }
+    return out;
+}
