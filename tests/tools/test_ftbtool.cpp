@@ -1,0 +1,221 @@
+// ftbtool as a user runs it: JSON in and out, exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "field_store.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Hex(long double v)
+{
+    std::string s;
+    char buf[3];
+    for (std::uint8_t b : ExtendedToBytes(v)) {
+        std::snprintf(buf, sizeof buf, "%02x", b);
+        s += buf;
+    }
+    return s;
+}
+
+class Ftbtool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* base = std::getenv("FTB_TEST_TMP");
+        std::string root = base && *base ? base : ::testing::TempDir();
+        std::filesystem::create_directories(root);
+        std::string tmpl = root + "/ftbtool.XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    Result Run(const std::string& args, const std::string& input = "")
+    {
+        {
+            std::ofstream in(Path("stdin"), std::ios::binary);
+            in << input;
+        }
+        const std::string cmd = std::string(FTBTOOL_PATH) + " " + args + " <" + Path("stdin") + " >" + Path("stdout") +
+                                " 2>" + Path("stderr");
+        const int status = std::system(cmd.c_str());
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadText(Path("stdout"));
+        r.err = ReadText(Path("stderr"));
+        return r;
+    }
+
+    std::string dir_;
+};
+
+// A store with every kind of record, in the dump's own form.
+ordered_json Sample()
+{
+    auto number = [](const char* type, long double v) {
+        return ordered_json{{"type", type}, {"value", static_cast<double>(v)}, {"hex", Hex(v)}};
+    };
+    ordered_json fields = ordered_json::object();
+    fields["1"] = {{"type", "dtString"}, {"value", "123 456 782"}};
+    fields["5"] = number("dtNumeric", 0);
+    fields["9"] = {{"type", "dtCheckbox"}, {"value", true}};
+    fields["96"] = number("dtCurrency", 52345.5L);
+    fields["126"] = number("dtCurrencyCnt", -17.25L);
+    fields["300"] = {{"type", "dtSmallStr"}, {"value", "Café"}};
+    fields["301"] = {{"type", "dtString"}, {"value", "“Quoted” – €5 and Œuvre"}};
+    fields["399"] = {{"type", "dtList"}, {"value", {"first", "", "third ü"}}};
+    ordered_json rows = ordered_json::array();
+    auto row = [](int ws, int tag, ordered_json v) {
+        ordered_json r{{"ws", ws}, {"tag", tag}};
+        for (auto& [k, x] : v.items())
+            r[k] = x;
+        return r;
+    };
+    rows.push_back(row(1, 1102, number("dtCurrency", 1000)));
+    rows.push_back(row(1, 1101, {{"type", "dtSmallStr"}, {"value", "07/08/02"}}));
+    rows.push_back(row(1, 710, {{"type", "dtString"}, {"value", "Worksheet No 1"}}));
+    rows.push_back(row(2, 1105, {{"type", "dtCheckbox"}, {"value", true}}));
+    rows.push_back(row(2, 1104, {{"type", "dtList"}, {"value", {"01/07/2002", "30/06/2003"}}}));
+    rows.push_back(row(2, 1103, {{"type", "dtList"}, {"value", ordered_json::array()}}));
+    rows.push_back(row(2, 1106, number("dtNumeric", 3)));
+    fields["773"] = {{"type", "dtWorksheet"}, {"rows", rows}};
+    fields["960"] = number("dtCurrency", 60012);
+    fields["1300"] = {{"type", "dtSmallStr"}, {"value", "EI"}};
+    return ordered_json{{"section", 78}, {"item", 12}, {"history", {7803, 7804, 7812}}, {"fields", fields}};
+}
+
+const std::string kId = "--identity '123 456 782'";
+
+TEST_F(Ftbtool, WriteThenDumpGivesTheSameJsonBack)
+{
+    const ordered_json sample = Sample();
+    const Result w = Run("write " + Path("A.TAX") + " " + kId, sample.dump(2));
+    ASSERT_EQ(w.code, 0) << w.err;
+    const Result d = Run("dump " + Path("A.TAX") + " " + kId);
+    ASSERT_EQ(d.code, 0) << d.err;
+    EXPECT_EQ(ordered_json::parse(d.out), sample);
+    EXPECT_EQ(d.out, sample.dump(2) + "\n");
+
+    // And once more through the tool's own output.
+    ASSERT_EQ(Run("write " + Path("B.TAX") + " " + kId, d.out).code, 0);
+    EXPECT_EQ(Run("dump " + Path("B.TAX") + " " + kId).out, d.out);
+}
+
+TEST_F(Ftbtool, NumbersTakeHexBeforeValue)
+{
+    ordered_json in{{"fields",
+                     {{"1", {{"type", "dtSmallStr"}, {"value", "42"}}},
+                      {"20", {{"type", "dtCurrency"}, {"value", 1.0}, {"hex", Hex(2.0L)}}},
+                      {"21", {{"type", "dtCurrencyCnt"}, {"value", 0.1}}}}}};
+    ASSERT_EQ(Run("write " + Path("A.TAX") + " --identity 42", in.dump()).code, 0);
+    const Result d = Run("dump " + Path("A.TAX") + " --identity=42");
+    ASSERT_EQ(d.code, 0) << d.err;
+    const ordered_json out = ordered_json::parse(d.out);
+    EXPECT_EQ(out["fields"]["20"]["value"], 2.0);
+    EXPECT_EQ(out["fields"]["21"]["value"], 0.1);
+    EXPECT_EQ(out["fields"]["21"]["hex"], Hex(static_cast<long double>(0.1)));
+    EXPECT_EQ(out["fields"]["960"]["value"], 60012.0);
+    EXPECT_EQ(out["section"], 0);
+}
+
+TEST_F(Ftbtool, NewHoldsTheIdentityAndWhatEverySaveWrites)
+{
+    ASSERT_EQ(Run("new " + Path("N.TAX") + " --identity 'Jo 987'").code, 0);
+    const Result d = Run("dump " + Path("N.TAX") + " --identity 987");
+    ASSERT_EQ(d.code, 0) << d.err;
+    const ordered_json out = ordered_json::parse(d.out);
+    std::vector<std::string> tags;
+    for (const auto& [tag, field] : out["fields"].items())
+        tags.push_back(tag);
+    EXPECT_EQ(tags, (std::vector<std::string>{"1", "960", "1300"}));
+    EXPECT_EQ(out["fields"]["1"]["value"], "Jo 987");
+    EXPECT_EQ(out["history"], ordered_json::array());
+
+    const Result again = Run("new " + Path("N.TAX") + " --identity 987");
+    EXPECT_EQ(again.code, 4);
+    EXPECT_NE(again.err.find("already exists"), std::string::npos);
+}
+
+TEST_F(Ftbtool, ExitCodesAndMessages)
+{
+    ASSERT_EQ(Run("new " + Path("A.TAX") + " " + kId).code, 0);
+    {
+        std::ofstream(Path("SHORT.TAX")) << "abc";
+    }
+    ordered_json locked = Sample();
+    locked["fields"]["1453"] = {{"type", "dtSmallStr"}, {"value", "999999999"}};
+    ordered_json badType = Sample();
+    badType["fields"]["5"]["type"] = "dtMoney";
+    ordered_json longSmall = Sample();
+    longSmall["fields"]["300"]["value"] = "ten chars!";
+    ordered_json badTag = Sample();
+    badTag["fields"]["2000"] = {{"type", "dtCheckbox"}, {"value", true}};
+    ordered_json notCp1252 = Sample();
+    notCp1252["fields"]["301"]["value"] = "snow \u2603";
+    ordered_json otherIdentity = Sample();
+    otherIdentity["fields"]["1"]["value"] = "999";
+
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string input;
+        int code;
+        std::string message;  // part of standard error
+    };
+    const Case cases[] = {
+        {"no arguments", "", "", 2, "no command"},
+        {"unknown command", "list " + Path("A.TAX") + " " + kId, "", 2, "unknown command list"},
+        {"no identity", "dump " + Path("A.TAX"), "", 2, "--identity is needed"},
+        {"two files", "dump " + Path("A.TAX") + " " + Path("B.TAX") + " " + kId, "", 2, "one file"},
+        {"not JSON", "write " + Path("W.TAX") + " " + kId, "{\"fields\":", 2, "not valid JSON"},
+        {"unknown type", "write " + Path("W.TAX") + " " + kId, badType.dump(), 2, "unknown type \"dtMoney\""},
+        {"small string too long", "write " + Path("W.TAX") + " " + kId, longSmall.dump(), 2, "longer than 9"},
+        {"tag out of range", "write " + Path("W.TAX") + " " + kId, badTag.dump(), 2, "1 to 1999"},
+        {"character outside the code page", "write " + Path("W.TAX") + " " + kId, notCp1252.dump(), 2, "U+2603"},
+        {"identity not in field 1", "write " + Path("W.TAX") + " " + kId, otherIdentity.dump(), 2, "field 1"},
+        {"missing file", "dump " + Path("NONE.TAX") + " " + kId, "", 3,
+         "Unable to open file - " + Path("NONE.TAX") + " (No such file or directory)"},
+        {"wrong identity", "dump " + Path("A.TAX") + " --identity 1", "", 3, "Unable to open file - " + Path("A.TAX")},
+        {"not a data file", "dump " + Path("SHORT.TAX") + " " + kId, "", 3, "Invalid file format"},
+        {"folder missing", "write " + Path("no/W.TAX") + " " + kId, Sample().dump(), 4,
+         "Unable to save file - " + Path("no/W.TAX") + " (No such file or directory)"},
+        {"locked", "write " + Path("W.TAX") + " " + kId, locked.dump(), 4, "locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Run(c.args, c.input);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.code != 0) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("W.TAX")));
+}
+
+}  // namespace

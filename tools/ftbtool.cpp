@@ -1,0 +1,177 @@
+// ftbtool: a command-line tool over the taxpayer's data files, built on the Qt-free store.
+//
+//   ftbtool dump FILE --identity TEXT    the file as JSON on standard output
+//   ftbtool write FILE --identity TEXT   JSON from standard input into the file (a normal save)
+//   ftbtool new FILE --identity TEXT     a new file holding the identity only
+//
+// Exit codes: 0 success, 2 usage error, 3 the file cannot be read or deciphered, 4 the file
+// cannot be written.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cipher.h"
+#include "cp1252.h"
+#include "data_file.h"
+#include "field_store.h"
+#include "prompts.h"
+#include "run_state.h"
+#include "store_json.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+constexpr int kExitUnreadable = 3;
+constexpr int kExitUnwritable = 4;
+
+constexpr const char* kUsage =
+    "usage: ftbtool dump FILE --identity TEXT\n"
+    "       ftbtool write FILE --identity TEXT   (JSON on standard input)\n"
+    "       ftbtool new FILE --identity TEXT\n";
+
+// The store's messages go to standard error, as the tool's own.
+class StderrPrompts final : public Prompts {
+public:
+    PromptAnswer Message(PromptIcon, PromptButtons, PromptAnswer defaultAnswer, const std::string&,
+                         const std::string& text) override
+    {
+        std::cerr << "ftbtool: " << Cp1252ToUtf8(text) << "\n";
+        return defaultAnswer;
+    }
+    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+};
+
+int Usage(const std::string& problem)
+{
+    std::cerr << "ftbtool: " << problem << "\n" << kUsage;
+    return kExitUsage;
+}
+
+struct Args {
+    std::string command, file, identity;
+};
+
+std::optional<Args> Parse(int argc, char** argv, std::string& problem)
+{
+    Args a;
+    std::optional<std::string> identity;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--identity") {
+            if (i + 1 >= argc) {
+                problem = "--identity needs a text";
+                return std::nullopt;
+            }
+            identity = argv[++i];
+        } else if (arg.rfind("--identity=", 0) == 0) {
+            identity = arg.substr(11);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            problem = "unknown option " + arg;
+            return std::nullopt;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) {
+        problem = positional.empty() ? "no command" : "a command and one file are needed";
+        return std::nullopt;
+    }
+    if (!identity) {
+        problem = "--identity is needed: its digits are the file's key";
+        return std::nullopt;
+    }
+    std::string error;
+    if (!Utf8ToCp1252(*identity, a.identity, error)) {
+        problem = "--identity: " + error;
+        return std::nullopt;
+    }
+    a.command = positional[0];
+    a.file = positional[1];
+    return a;
+}
+
+void StartRun(const Args& a)
+{
+    CreateFieldStore();
+    ResetRunState();
+    ScreenHistory.clear();
+    IdentityText = a.identity;
+    DataFileName = CurrentFileName = a.file;
+}
+
+int Dump(const Args& a)
+{
+    StartRun(a);
+    if (OpenDataFile(a.file) != kOpenReadToEnd)
+        return kExitUnreadable;
+    std::cout << StoreToJson().dump(2) << "\n";
+    return std::cout.flush() ? kExitOk : kExitUnwritable;
+}
+
+int Save(const std::string& file)
+{
+    if (SaveLockSet()) {
+        std::cerr << "ftbtool: the return has been saved after lodgment (tag 1453) and is locked: nothing written\n";
+        return kExitUnwritable;
+    }
+    return SaveDataFile(file) == 0 ? kExitOk : kExitUnwritable;
+}
+
+int Write(const Args& a)
+{
+    const std::string input((std::istreambuf_iterator<char>(std::cin)), {});
+    const nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
+    if (json.is_discarded())
+        return Usage("standard input is not valid JSON");
+    StartRun(a);
+    std::string error;
+    if (!StoreFromJson(json, error))
+        return Usage(error);
+    // The file is keyed by the digits of tag 1, which must be the identity it will be opened with.
+    if (GetFieldType(1) == dtNone)
+        SetFieldStr(1, a.identity);
+    else if (KeyDigits(GetFieldStr(1)) != KeyDigits(a.identity))
+        return Usage("field 1 does not hold the digits of --identity: the file could not be opened with it");
+    return Save(a.file);
+}
+
+int New(const Args& a)
+{
+    struct stat st {};
+    if (::lstat(a.file.c_str(), &st) == 0) {
+        std::cerr << "ftbtool: " << a.file << " already exists\n";
+        return kExitUnwritable;
+    }
+    StartRun(a);
+    SetFieldStr(1, a.identity);
+    return Save(a.file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    StderrPrompts prompts;
+    SetPrompts(&prompts);
+    std::string problem;
+    const std::optional<Args> args = Parse(argc, argv, problem);
+    if (!args)
+        return Usage(problem);
+    if (args->command == "dump")
+        return Dump(*args);
+    if (args->command == "write")
+        return Write(*args);
+    if (args->command == "new")
+        return New(*args);
+    return Usage("unknown command " + args->command);
+}
