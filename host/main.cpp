@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qt_prompts.h"
 #include "vorn_window.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     }
     // The first argument is left for the module to read (its developer keyword).
     QApplication app(argc, argv);
+    InstallQtPromptsIfNone();
     int result = 0;
     {
         VornWindow window;

@@ -13,7 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QDoubleValidator>
+#include <QFileInfo>
 #include <QVBoxLayout>
+
+#include "data_file.h"
+#include "field_store.h"
+#include "run_state.h"
 
 namespace {
 
@@ -38,6 +44,18 @@ protected:
 
 private:
     std::function<void(int)> onClosed_;
+};
+
+// The host's part of the return that the module's calculation reads.
+struct HostTag {
+    int tag;
+    const char* label;
+    const char* name;
+};
+constexpr HostTag kHostTags[3] = {
+    {96, "&Taxable income ($):", "TaxableIncomeEdit"},
+    {126, "&Reportable fringe benefits ($):", "FringeBenefitsEdit"},
+    {199, "Net &rental result ($):", "RentalResultEdit"},
 };
 
 QByteArray ShortString(const QString& text)
@@ -90,6 +108,18 @@ VornWindow::VornWindow(QString modulePath, QWidget* parent) : QMainWindow(parent
     startScreen_->setRange(0, 99999);
     startScreen_->setValue(7803);
     form->addRow(QStringLiteral("&Start at screen:"), startScreen_);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = new QLineEdit(central);
+        edit->setObjectName(QLatin1String(kHostTags[i].name));
+        edit->setPlaceholderText(QStringLiteral("as in the data file"));
+        auto* validator = new QDoubleValidator(-99999999.0, 99999999.0, 2, edit);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(QLocale::c());
+        edit->setValidator(validator);
+        hostTags_[i] = edit;
+        form->addRow(QLatin1String(kHostTags[i].label), edit);
+    }
     layout->addLayout(form);
 
     startButton_ = new QPushButton(QStringLiteral("&Family Tax Benefit..."), central);
@@ -136,6 +166,8 @@ bool VornWindow::StartInterview()
         }
         Log(QStringLiteral("Loaded %1").arg(QDir::toNativeSeparators(modulePath_)));
     }
+    if (!PrepareDataFile())
+        return false;
     const QByteArray file = ShortString(QDir::toNativeSeparators(fileEdit_->text()));
     const QByteArray identity = ShortString(identityEdit_->text());
     const QByteArray text = ShortString(QString());
@@ -149,6 +181,39 @@ bool VornWindow::StartInterview()
                           reinterpret_cast<const unsigned char*>(text.constData()), startScreen_->value(), g.left(),
                           g.top(), g.width(), g.height(), isMaximized() ? 1 : 0, isMinimized() ? 1 : 0);
     return true;
+}
+
+bool VornWindow::PrepareDataFile()
+{
+    const QString path = fileEdit_->text();
+    if (path.isEmpty() || path.toLatin1().size() > 255) {
+        reportError(QStringLiteral("Choose a data file whose path is at most 255 characters long."));
+        return false;
+    }
+    // The host's own copy of the store: the module keeps its own inside the library.
+    CreateFieldStore();
+    IdentityText = identityEdit_->text().toLatin1().toStdString();
+    const std::string name = path.toLatin1().toStdString();
+    bool ok = true;
+    if (QFileInfo::exists(path)) {
+        // A file that cannot be read is left alone; the open has told the user why.
+        ok = OpenDataFile(name) == kOpenReadToEnd;
+    } else {
+        SetFieldStr(1, IdentityText);
+        Log(QStringLiteral("Created %1").arg(QDir::toNativeSeparators(path)));
+    }
+    if (ok) {
+        for (int i = 0; i < 3; ++i) {
+            if (!hostTags_[i]->text().isEmpty())
+                SetFieldVal(kHostTags[i].tag, hostTags_[i]->text().toDouble());
+        }
+        ok = SaveDataFile(name) == 0;
+    }
+    FreeFieldStore();
+    ResetRunState();
+    if (!ok)
+        statusLabel_->setText(QStringLiteral("The data file could not be prepared; the interview was not started."));
+    return ok;
 }
 
 void VornWindow::ModuleClosed(int message)

@@ -37,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Creates the data file when missing and writes the host's own answers into it.
+    bool PrepareDataFile();
     void ModuleClosed(int message);
     void EndRun();
     void Log(const QString& line);
@@ -48,6 +50,7 @@ private:
     QLineEdit* fileEdit_ = nullptr;
     QLineEdit* identityEdit_ = nullptr;
     QSpinBox* startScreen_ = nullptr;
+    QLineEdit* hostTags_[3] = {};
     QPushButton* startButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QPlainTextEdit* log_ = nullptr;

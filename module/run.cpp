@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cerrno>
 #include <exception>
 
+#include "data_file.h"
 #include "field_store.h"
 #include "ftb_exports.h"
 #include "qt_prompts.h"
@@ -28,6 +30,10 @@ void NotifyHostClosed(int message)
 }
 
 namespace {
+
+// The host's file could not be read at all (wrong identity, not a data file, unreadable): the
+// final save must not replace it with the near-empty store of this run.
+bool g_keepUnreadableFile = false;
 
 std::string ShortString(const unsigned char* s)
 {
@@ -81,7 +87,9 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
         IdentityText = ShortString(identityText);
         SetFieldStr(1, IdentityText);
         DataFileName = ShortString(dataFilePath);
-        // Still to come here: the data file is opened into the store.
+        // A file that cannot be read is reported by the open; the run goes on with what was read.
+        const int opened = OpenDataFile(DataFileName);
+        g_keepUnreadableFile = opened != kOpenReadToEnd && opened != kOpenBadRecord && opened != ENOENT;
         ProcessPendingMessages();
         // Still to come here: the main window (with the interview frame) is created and shown and
         // its caption set from CurrentFileName.
@@ -101,7 +109,11 @@ extern "C" FTB_EXPORT std::int32_t GetFailedScreenIndex() { return FailedScreenI
 extern "C" FTB_EXPORT unsigned char FreeDLLResources()
 {
     try {
-        // Still to come here, first: the store is saved to DataFileName.
+        // A save that could not be written has been reported to the user; the store is kept so
+        // that nothing more is lost, and the host learns that the run did not end cleanly.
+        if (!g_keepUnreadableFile && SaveDataFile(DataFileName) != 0)
+            return 0;
+        g_keepUnreadableFile = false;
         FreeFieldStore();
         ScreenHistory.clear();
         // Still to come here: the interview frame is closed.

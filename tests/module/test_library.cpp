@@ -7,7 +7,10 @@
 
 #include <dlfcn.h>
 
+#include "data_file.h"
+#include "field_store.h"
 #include "ftb_exports.h"
+#include "run_state.h"
 
 class TestLibrary : public QObject {
     Q_OBJECT
@@ -66,6 +69,12 @@ private slots:
         QWidget hostWindow;
         QObject notify;
         const QByteArray path = dir.filePath(QStringLiteral("RUN.TAX")).toLatin1();
+        // The host hands over an existing file (made here with the test's own copy of the store).
+        CreateFieldStore();
+        IdentityText = "123 456 782";
+        SetFieldStr(1, IdentityText);
+        QCOMPARE(SaveDataFile(path.toStdString()), 0);
+        FreeFieldStore();
         QByteArray file = QByteArray(1, char(path.size())) + path;
         const QByteArray identity = QByteArray("\x0b") + "123 456 782";
         const QByteArray empty(1, '\0');
@@ -77,6 +86,11 @@ private slots:
             (void)failed();
             QCOMPARE(int(freeRes()), 1);
         }
+        // Both runs ended with the final save: the file still opens with the identity.
+        CreateFieldStore();
+        QCOMPARE(OpenDataFile(path.toStdString()), kOpenReadToEnd);
+        QCOMPARE(GetFieldStr(1300), std::string("EI"));
+        FreeFieldStore();
     }
 
     void cleanupTestCase()

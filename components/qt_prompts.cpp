@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "win1252.h"
-#include "run_state_module.h"
 
 namespace {
 
@@ -21,12 +20,8 @@ QMessageBox::StandardButton ToButton(PromptAnswer answer)
     return QMessageBox::Ok;
 }
 
-QWidget* DialogParent()
-{
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    return ftbmodule::HostAppWindow;
-}
+// Boxes belong to the window the user is working in, so they stay on top of it.
+QWidget* DialogParent() { return QApplication::activeWindow(); }
 
 }  // namespace
 
