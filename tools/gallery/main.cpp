@@ -13,6 +13,7 @@
 
 #include "gallery.h"
 #include "text_label.h"
+#include "widgets_gallery.h"
 
 QWidget* SamplePanel(const QString& caption, int height)
 {
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
 
     std::vector<GallerySample> samples;
     AddLabelSamples(samples);
+    AddWidgetSamples(samples);
 
     if (!pngDir.isEmpty()) {
         if (!QDir().mkpath(pngDir)) {

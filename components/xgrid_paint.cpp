@@ -1,0 +1,82 @@
+// TXGrid: the title row and the painting of data cells.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include "xgrid.h"
+#include "xgrid_parts.h"
+
+TXGridTitleRow::TXGridTitleRow(TXGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMouseTracking(true);
+}
+
+QSize TXGridTitleRow::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    size.setHeight(grid_->TitleRowHeight());
+    return size;
+}
+
+// Titles sit 4 pixels in from the sides and 2 from the top and bottom, word-wrapped, with a
+// carriage return starting a new line; "&" is drawn as it stands.
+void TXGridTitleRow::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->save();
+    painter->fillRect(rect, grid_->FixedColor());
+    painter->setPen(grid_->palette().color(QPalette::Mid));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    QString title = grid_->Cells(logicalIndex, 0);
+    title.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    int alignment = Qt::AlignLeft;
+    switch (grid_->Column(logicalIndex).titleAlignment) {
+    case 1: alignment = Qt::AlignRight; break;
+    case 2: alignment = Qt::AlignHCenter; break;
+    default: break;
+    }
+    painter->setFont(grid_->font());
+    painter->setPen(grid_->FixedFontColor());
+    painter->drawText(rect.adjusted(4, 2, -4, -2), alignment | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter->restore();
+}
+
+void TXGridTitleRow::mouseMoveEvent(QMouseEvent* event)
+{
+    grid_->TitleHover(logicalIndexAt(event->position().toPoint()));
+    QHeaderView::mouseMoveEvent(event);
+}
+
+TXGridCellPainter::TXGridCellPainter(TXGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+void TXGridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const TXGridColumn& column = grid_->Column(index.column());
+    const QRect cell = option.rect;
+    painter->save();
+    painter->fillRect(cell, grid_->palette().brush(QPalette::Base));
+    QRect text = cell.adjusted(3, 0, -3, 0);
+    if (column.IsPickListColumn()) {
+        // An inactive drop-down button: the cell's list opens only in the editor.
+        const int width = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+        QStyleOptionButton button;
+        button.rect = QRect(cell.right() - width + 1, cell.top(), width, cell.height());
+        button.state = QStyle::State_Raised;
+        button.palette = grid_->palette();
+        grid_->style()->drawControl(QStyle::CE_PushButtonBevel, &button, painter, grid_);
+        QStyleOption arrow;
+        arrow.rect = button.rect.adjusted(3, 3, -3, -3);
+        arrow.state = QStyle::State_None;
+        arrow.palette = grid_->palette();
+        grid_->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, grid_);
+        text.setRight(button.rect.left() - 3);
+    }
+    const int alignment = Qt::AlignVCenter | Qt::TextWordWrap |
+                          (column.kind == TXGridKind::Number ? Qt::AlignRight : Qt::AlignLeft);
+    painter->setFont(grid_->font());
+    painter->setPen(grid_->palette().color(QPalette::Text));
+    painter->drawText(text, alignment, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
