@@ -9,7 +9,7 @@
 namespace {
 
 // Days from 1970-01-01 to a proleptic Gregorian date (H. Hinnant's days_from_civil).
-long long DaysFromCivil(long long y, unsigned m, unsigned d)
+constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -34,7 +34,8 @@ CivilDate CivilFromDays(long long z)
 }
 
 // 1899-12-30 counted from 1970-01-01.
-const long long kDayZero = DaysFromCivil(1899, 12, 30);
+constexpr long long kDayZero = DaysFromCivil(1899, 12, 30);
+static_assert(kDayZero == -25569);
 
 // One number of a date: optional blanks, then 1 to `maxDigits` digits, then optional blanks.
 std::optional<int> DatePart(std::string_view part, std::size_t maxDigits, std::size_t* digitCount)

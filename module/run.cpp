@@ -10,18 +10,18 @@
 
 #include "data_file.h"
 #include "field_store.h"
+#include "frame.h"
 #include "ftb_exports.h"
 #include "qt_prompts.h"
 #include "run_state.h"
 #include "run_state_module.h"
+#include "screen_protocol.h"
 
 namespace ftbmodule {
 
 QWidget* HostAppWindow = nullptr;
 QObject* HostNotifyWindow = nullptr;
 std::string HostText;
-bool ScreenShowing = false;
-int FailedScreenIndex = 0;
 
 void NotifyHostClosed(int message)
 {
@@ -104,7 +104,7 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
     }
 }
 
-extern "C" FTB_EXPORT std::int32_t GetFailedScreenIndex() { return FailedScreenIndex; }
+extern "C" FTB_EXPORT std::int32_t GetFailedScreenIndex() { return FrameWnd ? FrameWnd->FailedScreenIndex() : 0; }
 
 extern "C" FTB_EXPORT unsigned char FreeDLLResources()
 {
@@ -116,7 +116,8 @@ extern "C" FTB_EXPORT unsigned char FreeDLLResources()
         g_keepUnreadableFile = false;
         FreeFieldStore();
         ScreenHistory.clear();
-        // Still to come here: the interview frame is closed.
+        if (FrameWnd)
+            FrameWnd->CloseFrame();
         ProcessPendingMessages();
         return 1;
     } catch (const std::exception&) {

@@ -11,8 +11,6 @@ namespace ftbmodule {
 extern QWidget* HostAppWindow;     // owner of the module's windows
 extern QObject* HostNotifyWindow;  // receives the close notification
 extern std::string HostText;       // handed over by the host, kept, never read
-extern bool ScreenShowing;         // a screen is hosted by the frame
-extern int FailedScreenIndex;      // where the host continues; the frame sets it once it exists
 
 // Posts the close notification (kFtbClosedOutsideModule or kFtbClosedByUser) to the host.
 void NotifyHostClosed(int message);

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "calc_commands.h"
 #include "cipher.h"
-#include "cp1252.h"
+#include "cp1252_utf8.h"
 #include "data_file.h"
 #include "field_store.h"
 #include "prompts.h"
@@ -26,9 +27,6 @@
 namespace {
 
 constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;
-constexpr int kExitUnreadable = 3;
-constexpr int kExitUnwritable = 4;
 
 constexpr const char* kUsage =
     "usage: ftbtool dump FILE --identity TEXT\n"
@@ -52,7 +50,7 @@ public:
 
 int Usage(const std::string& problem)
 {
-    std::cerr << "ftbtool: " << problem << "\n" << kUsage;
+    std::cerr << "ftbtool: " << problem << "\n" << kUsage << CalcCommandsUsage();
     return kExitUsage;
 }
 
@@ -161,6 +159,8 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && FindCalcCommand(argv[1]))
+        return RunCalcCommand(argv[1], {argv + 2, argv + argc}, std::cout, std::cerr);
     StderrPrompts prompts;
     SetPrompts(&prompts);
     std::string problem;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "cp1252.h"
+#include "cp1252_utf8.h"
 #include "field_store.h"
 #include "run_state.h"
 

@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "cp1252_utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -45,7 +45,7 @@ bool ByteOf(char32_t c, unsigned char& byte)
 
 }  // namespace
 
-std::string Cp1252ToUtf8(const std::string& text)
+std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());

@@ -1,0 +1,46 @@
+// The engine's commands of ftbtool over a data file: validate, profile, relevant, payers and
+// derive. Each takes its parsed options and the output streams and returns the exit code; the
+// spouse-income message and every other box goes to `err`.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CalcCommandOptions {
+    std::string file;       // the data file
+    std::string identity;   // --identity TEXT: its digits key the file
+    std::string tracePath;  // --trace FILE.html: the calculation trace as a page; empty = none
+};
+
+// Exit codes besides 0 (done; for validate: the claim is complete).
+inline constexpr int kExitWarnings = 1;  // validate: the claim has warnings
+inline constexpr int kExitUsage = 2;       // bad arguments
+inline constexpr int kExitUnreadable = 3;  // the data file cannot be read or deciphered
+inline constexpr int kExitUnwritable = 4;  // the data file or the trace cannot be written
+
+// "--identity TEXT", "--trace FILE.html" and the file, in any order; nothing (after telling `err`
+// why) when an option lacks its value, one is unknown, or the file or identity is missing.
+std::optional<CalcCommandOptions> ParseCalcCommandOptions(const std::vector<std::string>& args, std::ostream& err);
+
+// Warnings as "item<TAB>row<TAB>text" lines; 0 when there is none, 1 otherwise.
+int ValidateCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+// The family profiles as a JSON array.
+int ProfileCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+// {"spouses": [...], "dependants": [...]}: the lines of the two relevance lists.
+int RelevantCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+// The payer periods as a JSON array.
+int PayersCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+// Writes the derived claim data into the file.
+int DeriveCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+
+using CalcCommand = int (*)(const CalcCommandOptions&, std::ostream&, std::ostream&);
+// The command of that name, or nullptr.
+CalcCommand FindCalcCommand(std::string_view name);
+// Parses the arguments after the command word and runs the command: what ftbtool's dispatcher
+// calls for the five words. Unknown words and bad arguments give kExitUsage.
+int RunCalcCommand(std::string_view name, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// One line per command, for ftbtool's usage text.
+std::string CalcCommandsUsage();

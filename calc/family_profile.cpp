@@ -1,0 +1,275 @@
+#include "family_profile.h"
+
+#include <algorithm>
+
+#include "date_text.h"
+#include "day_tests.h"
+#include "maintenance.h"
+#include "trace.h"
+
+namespace {
+
+constexpr const char* kNoSpouse = "No Spouse";
+
+void TraceProfiles(const TAllFamilyProfiles& profiles)
+{
+    if (!TraceEnabled()) return;
+    std::string text = "<BR><BR>";
+    for (const TFamilyProfile& p : profiles) {
+        text += TraceEscape(p.spouseName) + ": " + DateText(p.start) + " ~ " + DateText(p.end) + " " +
+                std::to_string(p.percentage) + "<BR>";
+        for (const TDependantPeriod& d : p.dependants) {
+            text += TraceEscape(d.name) + " " + DateText(d.start) + " " + DateText(d.end) + " " + d.code + " " +
+                    std::to_string(d.care) + "<BR>";
+        }
+        text += "<BR><BR>";
+    }
+    TraceLine(text);
+}
+
+// A type-preserving copy of one claimant field into the open worksheet.
+void CopyField(int source, int target)
+{
+    const TDataType type = GetFieldType(source);
+    ClearField(target);
+    switch (type) {
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        SetFieldType(target, type);
+        SetFieldVal(target, GetFieldVal(source));
+        break;
+    case dtString:
+    case dtSmallStr: SetFieldStr(target, GetFieldStr(source)); break;
+    case dtCheckbox:
+        if (FieldChecked(source)) {
+            SetFieldChecked(target);
+        } else {
+            SetFieldUnchecked(target);
+        }
+        break;
+    case dtList:
+        if (auto lines = GetFieldLst(source)) SetFieldLst(target, std::move(lines));
+        break;
+    case dtNone:
+    case dtWorksheet: break;
+    }
+}
+
+// Written tags are cleared and retyped first: a worksheet row may have left any type in them.
+void PutList(int tag, FieldList lines)
+{
+    ClearField(tag);
+    SetFieldType(tag, dtList);
+    SetFieldLst(tag, std::move(lines));
+}
+
+void PutNumber(int tag, long double value, TDataType type = dtCurrency)
+{
+    ClearField(tag);
+    SetFieldType(tag, type);
+    SetFieldVal(tag, value);
+}
+
+}  // namespace
+
+bool MergeCodes(std::string& periodCode, const std::string& dayCode)
+{
+    if (periodCode == dayCode) return true;
+    if (dayCode.find('B') == std::string::npos || dayCode != periodCode + "B") return false;
+    periodCode = dayCode;
+    return true;
+}
+
+namespace engine {
+
+void BuildProfileHeaders(EngineContext& ctx, TAllFamilyProfiles& profiles)
+{
+    TraceLine("<BR><B><I>Building Family Profile Headers</B></I><BR>");
+    for (int x = IncomeYearStart; x <= IncomeYearEnd; ++x) {
+        TraceDate(x);
+        if (!ClaimantTests(ctx, tkProfile, x)) continue;
+        const int s = SpouseAt(ctx, x);
+        const std::string name = s == -1 ? std::string(kNoSpouse) : ctx.Spouse(s)->name;
+        const int percentage = AgreedPercentageAt(ctx, x);
+        const auto it = std::find_if(profiles.begin(), profiles.end(), [&](const TFamilyProfile& p) {
+            return p.spouseName == name && p.percentage == percentage && p.end >= x - 1;
+        });
+        if (it != profiles.end()) {
+            it->end = x;
+        } else {
+            profiles.push_back({s + 1, name, x, x, percentage, {}});
+        }
+    }
+}
+
+void AddDependantDay(EngineContext& ctx, TFamilyProfile& profile, int x)
+{
+    TraceLine("<BR><B><I>Updating With Dependants</B></I><BR>");
+    for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
+        const auto dep = ctx.Dependant(d);
+        const int death = DeathDate(*dep);
+        if (!DependantTest(*dep, tkProfile, x) || x > death) continue;
+        const bool student = dep->studyAllYear || EventState(*dep, 728, {CircumstanceEvent::StudyStart, {}}, x,
+                                                             {CircumstanceEvent::StudyEnd, {}});
+        std::string code = student ? "S" : "";
+        if (x == death) code += "B";
+        const int care = SharedCareAt(*dep, x);
+
+        // The code is merged only into the period that continues; one that merely would merge
+        // but ended earlier keeps its own.
+        bool continued = false;
+        for (TDependantPeriod& period : profile.dependants) {
+            if (period.name != dep->name || period.care != care || period.end < x - 1) continue;
+            std::string merged = period.code;
+            if (!MergeCodes(merged, code)) continue;
+            period.end = x;
+            period.code = std::move(merged);
+            continued = true;
+            break;
+        }
+        if (!continued) profile.dependants.push_back({d + 1, dep->name, x, x, code, care});
+    }
+}
+
+TAllFamilyProfiles BuildFamilyProfiles(EngineContext& ctx)
+{
+    TAllFamilyProfiles profiles;
+    BuildProfileHeaders(ctx, profiles);
+    for (TFamilyProfile& profile : profiles) {
+        for (int x = profile.start; x <= profile.end; ++x) {
+            TraceDate(x);
+            AddDependantDay(ctx, profile, x);
+        }
+    }
+    std::erase_if(profiles, [](const TFamilyProfile& p) { return p.dependants.empty(); });
+    TraceProfiles(profiles);
+    return profiles;
+}
+
+void MarkCurrentSpouse(EngineContext& ctx)
+{
+    const int current = SpouseAt(ctx, IncomeYearEnd);
+    const int count = ctx.SpouseCount();
+    for (int i = 1; i <= count; ++i) {
+        LoadWorksheetQuiet(kSpouseGroup, i);
+        if (FieldEmpty(712)) continue;  // loaded and left unsaved
+        if (GetFieldType(1109) == dtSmallStr && (GetFieldStr(1109) == "Y" || GetFieldStr(1109) == "N")) {
+            ClearField(1109);
+            SetFieldType(1109, dtCheckbox);
+        }
+        if (i - 1 == current) {
+            SetFieldChecked(1109);
+        } else {
+            SetFieldUnchecked(1109);
+        }
+        SaveWorksheetQuiet(kSpouseGroup, i);
+    }
+    ctx.Invalidate();
+}
+
+}  // namespace engine
+
+void WriteFamilyProfiles(const TAllFamilyProfiles& profiles)
+{
+    ClearField(kWorksheetTagBase + kProfileGroup);
+    SetFieldType(kWorksheetTagBase + kProfileGroup, dtWorksheet);
+    int number = 0;
+    for (const TFamilyProfile& p : profiles) {
+        ++number;
+        LoadWorksheetQuiet(kProfileGroup, number);
+        SetFieldInt(710, number);
+        if (p.spouseNumber != 0) SetFieldInt(713, p.spouseNumber);
+        SetFieldStr(711, DateText(p.start));
+        SetFieldStr(712, DateText(p.end));
+        if (p.percentage > 0 && p.percentage < 100) SetFieldInt(714, p.percentage);
+        FieldList lines;
+        for (const TDependantPeriod& d : p.dependants) {
+            lines.push_back(std::to_string(d.number));
+            lines.push_back(DateText(d.start));
+            lines.push_back(DateText(d.end));
+            lines.push_back(d.code);
+            lines.push_back(std::to_string(d.care));
+        }
+        SetFieldLst(715, std::move(lines));
+        SaveWorksheetQuiet(kProfileGroup, number);
+    }
+}
+
+bool BuildDerivedClaimData()
+{
+    EngineOperation op;
+    EngineContext& ctx = op.Context();
+
+    EmptyWorksheetFields();
+    if (FieldEmpty(1246) && FieldEmpty(1247) && FieldEmpty(1248)) {
+        ClearField(kWorksheetTagBase + kClaimantDerivedGroup);
+        return true;
+    }
+
+    engine::MarkCurrentSpouse(ctx);
+    WriteFamilyProfiles(engine::BuildFamilyProfiles(ctx));
+    ctx.Invalidate();
+    const TPayersArray payers = engine::BuildPayers(ctx);
+
+    ClearField(kWorksheetTagBase + kClaimantDerivedGroup);
+    SetFieldType(kWorksheetTagBase + kClaimantDerivedGroup, dtWorksheet);
+    LoadWorksheetQuiet(kClaimantDerivedGroup, 1);
+    static constexpr int kCopies[][2] = {{11, 710},   {12, 711},   {13, 712},   {14, 713},   {15, 714},
+                                         {16, 715},   {1246, 716}, {1247, 717}, {1248, 718}, {1249, 721}};
+    for (const auto& [source, target] : kCopies) CopyField(source, target);
+    PutList(720, PayerPeriodLines(payers, 0));
+    PutList(719, PayerTotalLines(payers, 0));
+    SaveWorksheetQuiet(kClaimantDerivedGroup, 1);
+
+    const int spouses = ctx.SpouseCount();
+    for (int r = 1; r <= spouses; ++r) {
+        LoadWorksheetQuiet(kSpouseGroup, r);
+        PutNumber(1110, r, dtNumeric);
+        PutList(1108, PayerPeriodLines(payers, r));
+        PutList(1107, PayerTotalLines(payers, r));
+        SaveWorksheetQuiet(kSpouseGroup, r);
+    }
+    ctx.Invalidate();
+
+    const int dependants = ctx.DependantCount();
+    int multiples = 0;
+    for (int d = 0; d < dependants; ++d) {
+        if (ctx.Dependant(d)->AnswerOf(1136).number > 2) ++multiples;
+    }
+    for (int k = 1; k <= dependants; ++k) {
+        LoadWorksheetQuiet(kDependantGroup, k);
+        const long double births = GetFieldVal(1136);
+        PutNumber(733, multiples >= 3 ? births : 1.0L);
+        PutNumber(1107, k);
+        SaveWorksheetQuiet(kDependantGroup, k);
+    }
+    ctx.Invalidate();
+    return true;
+}
+
+// --- Public operations ---------------------------------------------------------------------------------
+
+void BuildProfileHeaders(TAllFamilyProfiles& profiles)
+{
+    EngineOperation op;
+    engine::BuildProfileHeaders(op.Context(), profiles);
+}
+
+void AddDependantDay(TFamilyProfile& profile, int x)
+{
+    EngineOperation op;
+    engine::AddDependantDay(op.Context(), profile, x);
+}
+
+TAllFamilyProfiles BuildFamilyProfiles()
+{
+    EngineOperation op;
+    return engine::BuildFamilyProfiles(op.Context());
+}
+
+void MarkCurrentSpouse()
+{
+    EngineOperation op;
+    engine::MarkCurrentSpouse(op.Context());
+}

@@ -1,0 +1,152 @@
+// The cached reading of one operation gives exactly what reading the store afresh at every
+// access gives, on whole families, for every public operation and every day.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "claim_validation.h"
+#include "day_tests.h"
+#include "engine_test.h"
+#include "family_profile.h"
+#include "maintenance.h"
+#include "scenarios.h"
+
+using namespace fixture;
+
+namespace {
+
+// Everything the engine answers about the family in the store, as text.
+std::string Answers()
+{
+    std::ostringstream out;
+    const int dependants = [] {
+        EngineOperation op;
+        return op.Context().DependantCount();
+    }();
+    {
+        EngineOperation op;  // one operation over the whole year, as the builders run
+        for (int x = IncomeYearStart - 3; x <= IncomeYearEnd + 3; ++x) {
+            out << x << ' ' << SpouseAt(x) << ' ' << AgreedPercentageAt(x) << ResidentAt(x) << BlindPensionAt(x)
+                << FAOPaidAt(x) << ' ' << static_cast<double>(FamilyATI(x)) << ' '
+                << static_cast<double>(BaseRateThreshold(x)) << ' ' << static_cast<double>(HigherIncomeThreshold(x));
+            for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) {
+                out << ' ' << ClaimantTests(kind, x) << FamilyCircumstanceTest(kind, x) << CountEligible(kind, x);
+            }
+            for (int d = 0; d < dependants; ++d) {
+                out << " |" << SharedCareAt(d, x) << ' ' << AbsenceStart(d, x) << PermanentlyDeparted(d, x)
+                    << InFullTimeEducation(d, x) << DependantIncomeTest(d, x) << DiedBefore(d, x)
+                    << EventState(d, 730, events::SupportStart, x, events::SupportEnd);
+                for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) out << DependantTest(d, kind, x);
+            }
+            out << '\n';
+        }
+    }
+    for (int d = 0; d < dependants; ++d) {
+        out << static_cast<double>(DependantATI(d)) << ' ' << DeathDate(d) << DependantIncomeTestForYear(d)
+            << InFullTimeEducationDuringYear(d) << '\n';
+    }
+    FieldList lines;
+    SpouseList(lines);
+    for (const auto& l : lines) out << l << ';';
+    MaintenanceRelevantDependants(lines);
+    for (const auto& l : lines) out << l << ';';
+    for (int day : CandidateDays()) out << day << ',';
+    out << '\n';
+    for (const TPayerPeriod& p : BuildPayers()) {
+        out << p.payer << ' ' << p.recipient << ' ' << p.start << ' ' << p.end << ' ' << static_cast<double>(p.amount) << '\n';
+    }
+    for (const TFamilyProfile& p : BuildFamilyProfiles()) {
+        out << p.spouseNumber << p.spouseName << p.start << '-' << p.end << ' ' << p.percentage << ':';
+        for (const TDependantPeriod& d : p.dependants) out << d.number << d.start << '-' << d.end << d.code << d.care << ';';
+        out << '\n';
+    }
+    out << ValidateClaim(lines);
+    for (const auto& l : lines) out << l << ';';
+    return out.str();
+}
+
+struct Outcome {
+    std::string answers;
+    std::vector<FieldValue> derived;  // the worksheet groups after BuildDerivedClaimData
+};
+
+Outcome RunIn(const std::function<void(Family&)>& build, EngineReadMode mode)
+{
+    Family f;
+    build(f);
+    SetEngineReadMode(mode);
+    Outcome o;
+    o.answers = Answers();
+    EXPECT_TRUE(BuildDerivedClaimData());
+    for (int tag : {770, 771, 773, 777}) o.derived.push_back(FieldRecord(tag));
+    SetEngineReadMode(EngineReadMode::Cached);
+    return o;
+}
+
+class ReadPathTests : public EngineTest {};
+
+TEST_F(ReadPathTests, CachedAndPlainReadingsAgreeOnEveryScenario)
+{
+    struct Scenario {
+        const char* name;
+        std::function<void(Family&)> build;
+    };
+    const Scenario scenarios[] = {
+        {"separated", SeparatedFamily},
+        {"incomplete", IncompleteFamily},
+        {"large", LargeFamily},
+    };
+    for (const Scenario& s : scenarios) {
+        const Outcome cached = RunIn(s.build, EngineReadMode::Cached);
+        const Outcome plain = RunIn(s.build, EngineReadMode::Plain);
+        EXPECT_EQ(cached.answers, plain.answers) << s.name;
+        EXPECT_TRUE(cached.derived == plain.derived) << s.name;
+        EXPECT_GT(cached.answers.size(), 1000u) << s.name;
+    }
+}
+
+TEST_F(ReadPathTests, AnOperationSeesTheStoreAsItWasAndTheNextOneSeesItsChanges)
+{
+    Family f;
+    f.Child("Ann", Day(1, 1, 2000));
+    {
+        EngineOperation op;
+        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 100);
+        Family::Dependant(1).Num(727, 50);
+        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 100) << "read once per operation";
+        op.Context().Invalidate();
+        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 50);
+    }
+    Family::Dependant(1).Num(727, 30);
+    EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 30);
+}
+
+TEST_F(ReadPathTests, WorksheetsAreReadFromTheirRowsWithTheLastRowOfATagWinning)
+{
+    Family f;
+    f.Child("Ann", Day(1, 1, 2000));
+    auto rows = *FieldRecord(773).rows;
+    FieldValue care = rows.front().value;  // any number record
+    care.type = dtCurrency;
+    care.bytes = ExtendedToBytes(40);
+    rows.push_back({1, 727, care});
+    rows.push_back({1, 9, care});  // not a worksheet field: ignored
+    FieldValue sheet;
+    sheet.type = dtWorksheet;
+    sheet.rows = rows;
+    PutFieldRecord(773, sheet);
+    LoadWorksheetQuiet(kDependantGroup, 1);
+    const long double loaded = GetFieldVal(727);
+    EmptyWorksheetFields();
+    CurrentWorksheetGroup = 0;
+    for (EngineReadMode mode : {EngineReadMode::Cached, EngineReadMode::Plain}) {
+        SetEngineReadMode(mode);
+        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 40);
+        EXPECT_EQ(loaded, 40);
+    }
+}
+
+}  // namespace
