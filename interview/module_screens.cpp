@@ -1,6 +1,11 @@
-// The module's screen table. It names every screen class, so once the first screen exists this
-// unit belongs with the screens (screens/); the engine needs only its declaration. A number
-// without an entry ends the interview like any number outside the module.
+// The module's screen table is installed by the module (its screens live above this layer); a
+// number without an entry ends the interview like any number outside the module.
 #include "screen_factory.h"
 
-TScreenTable ModuleScreenTable() { return {}; }
+namespace {
+TScreenTable g_moduleScreens;
+}
+
+TScreenTable ModuleScreenTable() { return g_moduleScreens; }
+
+void SetModuleScreenTable(TScreenTable table) { g_moduleScreens = table; }

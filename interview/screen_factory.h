@@ -14,8 +14,9 @@ struct TScreenClass {
 
 using TScreenTable = std::span<const TScreenClass>;
 
-// The module's own screens.
+// The module's own screens, as installed by the module (empty until then).
 TScreenTable ModuleScreenTable();
+void SetModuleScreenTable(TScreenTable table);
 
 // A new screen for `number`, or nullptr when the table has none (any number outside the module,
 // or a screen not built yet).

@@ -16,6 +16,7 @@
 #include "run_state.h"
 #include "run_state_module.h"
 #include "screen_protocol.h"
+#include "screen_table.h"
 
 namespace ftbmodule {
 
@@ -79,6 +80,7 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
     // An exception must never cross into the host.
     try {
         HostAppWindow = static_cast<QWidget*>(hostAppWindow);
+        SetModuleScreenTable(ProductionScreenTable());
         InstallQtPromptsIfNone();
         HostText = ShortString(text);
         HostNotifyWindow = static_cast<QObject*>(hostNotifyWindow);

@@ -1,0 +1,4 @@
+// Registration of the opening screens.
+#include "screen_table.h"
+
+TScreenTable OpeningScreens() { return {}; }

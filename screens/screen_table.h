@@ -1,0 +1,10 @@
+// The production screen table: every question screen of the module, by number.
+#pragma once
+
+#include "screen_factory.h"
+
+TScreenTable ProductionScreenTable();
+
+// The groups of screens that make up the table, each from its own unit.
+TScreenTable OpeningScreens();        // 7803, 7805-7809
+TScreenTable ResidencyAndFaoScreens();  // 7810, 7811, 7813-7815, 7817
