@@ -1,5 +1,6 @@
 // The frame's life, showing a screen, the leave check and the interview buttons.
 #include "frame.h"
+#include "deletion_integrity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +64,8 @@ std::optional<int> FieldNumber(int tag)
 TFrameWnd::TFrameWnd(QWidget* parent, TScreenTable screens) : QWidget(parent), screens_(screens)
 {
     setObjectName(QStringLiteral("FrameWnd"));
+    // Deleting a spouse or dependant first asks about the answers that name them.
+    ConfirmWorksheetDeletion = ::ConfirmWorksheetDeletion;
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setFont(QFont(QStringLiteral("Arial"), 8));
     resize(kFrameDesignWidth, kFrameDesignHeight);

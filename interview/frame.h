@@ -81,7 +81,7 @@ public:
     bool WorksheetGroupOpen() const;
     const QStringList& WorksheetNames() const { return worksheetNames_; }
     int SelectedWorksheet() const { return selectedWorksheet_; }
-    TWorksheetDeletionCheck ConfirmWorksheetDeletion;  // unset: every deletion is allowed
+    TWorksheetDeletionCheck ConfirmWorksheetDeletion;  // the deletion-integrity check; unset: allowed
 
     // --- Free-form list panel -------------------------------------------------------------------
     // "PanelFreeFormSelect" or "PanelFTBNavigator" configures and shows the panel, an empty name
