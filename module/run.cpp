@@ -11,6 +11,8 @@
 #include "data_file.h"
 #include "field_store.h"
 #include "frame.h"
+#include "help_viewer.h"
+#include "main_form.h"
 #include "ftb_exports.h"
 #include "qt_prompts.h"
 #include "run_state.h"
@@ -29,6 +31,8 @@ void NotifyHostClosed(int message)
     if (HostNotifyWindow)
         QCoreApplication::postEvent(HostNotifyWindow, new QEvent(static_cast<QEvent::Type>(message)));
 }
+
+QPointer<TMainForm> MainForm;
 
 namespace {
 
@@ -53,6 +57,12 @@ void ProcessPendingMessages()
 struct UnloadGuard {
     ~UnloadGuard()
     {
+        // Windows can only go while the application exists; a host that ends its application
+        // first leaves them to the process's end.
+        if (QCoreApplication::instance()) {
+            delete MainForm.data();  // the frame goes with it
+            DestroyHelpWindow();
+        }
         ScreenHistory.clear();
         ScreenHistory.shrink_to_fit();
         ProcessPendingMessages();
@@ -93,15 +103,30 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
         const int opened = OpenDataFile(DataFileName);
         g_keepUnreadableFile = opened != kOpenReadToEnd && opened != kOpenBadRecord && opened != ENOENT;
         ProcessPendingMessages();
-        // Still to come here: the main window (with the interview frame) is created and shown and
-        // its caption set from CurrentFileName.
-        CurrentFileName = DataFileName;
+        // The window and its frame outlive a run; a later run starts it afresh.
+        if (!MainForm) {
+            MainForm = new TMainForm(HostAppWindow);
+        } else {
+            DataChanged = false;
+            CurrentFileName.clear();
+        }
+        MainForm->show();
+        // A file the run could not read is not named: Save then asks where to write.
+        if (!g_keepUnreadableFile)
+            CurrentFileName = DataFileName;
+        MainForm->RefreshCaption();
         ScreenSection = startScreen / 100;
         ScreenItem = startScreen % 100;
         ScreenShowing = false;
-        // Still to come here: the frame shows the first screen; the window takes its state and
-        // geometry (left, top, height, width) and lays out the frame.
-        (void)left, (void)top, (void)width, (void)height, (void)maximized, (void)minimized;
+        SetApplicationHelpFile(HelpFileName());
+        MainForm->Frame()->ShowScreen();
+        // The state alone: a first screen outside the module has already closed the window.
+        MainForm->setWindowState(maximized   ? Qt::WindowMaximized
+                                 : minimized ? Qt::WindowMinimized
+                                             : Qt::WindowNoState);
+        MainForm->move(left, top);
+        MainForm->resize(width, height);
+        MainForm->ResizeMain();
     } catch (const std::exception&) {
     }
 }

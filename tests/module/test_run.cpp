@@ -8,6 +8,7 @@
 #include "data_file.h"
 #include "field_store.h"
 #include "ftb_exports.h"
+#include "main_form.h"
 #include "run_state.h"
 #include "run_state_module.h"
 #include "scripted_prompts.h"
@@ -225,6 +226,19 @@ private slots:
         FreeFieldStore();
     }
 
+    void screenOutsideTheModuleEndsTheRunAtOnce()
+    {
+        MakeDataFile(file_, kIdentity);
+        ScriptedPrompts prompts;
+        Recorder notify;
+        Run(file_, kIdentity, &notify, 8001);
+        QCoreApplication::processEvents();
+        QCOMPARE(notify.received, QList<int>{kFtbClosedOutsideModule});
+        QCOMPARE(GetFailedScreenIndex(), 8001);
+        QVERIFY(!ftbmodule::MainForm->isVisible());
+        QCOMPARE(int(FreeDLLResources()), 1);
+    }
+
     void nullAndLongArgumentsAreSafe()
     {
         ScriptedPrompts prompts;
@@ -242,6 +256,8 @@ private slots:
         ScriptedPrompts prompts;
         Recorder notify;
         Run(file_, kIdentity, &notify);
+        QCoreApplication::processEvents();
+        notify.received.clear();
         ftbmodule::NotifyHostClosed(kFtbClosedByUser);
         QVERIFY(notify.received.isEmpty());
         QCoreApplication::processEvents();

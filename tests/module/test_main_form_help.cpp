@@ -1,0 +1,128 @@
+// The module's help: topics by context number from its help file, the contents page, links
+// between topics, and what a missing file or topic tells the user.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "help_file.h"
+#include "help_viewer.h"
+#include "scripted_prompts.h"
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+const char* const kSample = R"(<html><body>
+<!-- <section id="NUMBER"> per topic -->
+<section id="542"><h2>Family <b>Tax</b> Benefit</h2><p>Intro text.</p><p>See <a href="#528">travel</a>.</p></section>
+<SECTION ID = "528" >
+<h3>Travelling overseas</h3><p>Absences.</p>
+</SECTION>
+<section id="12x"><h2>Not a number</h2></section>
+<section id="600"><p>No heading.</p></section>
+</body></html>)";
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString sample_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        sample_ = dir_.filePath("SAMPLE.HLP");
+        QFile file(sample_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kSample);
+    }
+
+    void parsing()
+    {
+        const std::vector<HelpTopic> topics = ParseHelpFile(kSample);
+        QCOMPARE(topics.size(), std::size_t(3));
+        QCOMPARE(topics[0].context, 542);
+        QCOMPARE(topics[0].title, std::string("Family Tax Benefit"));
+        QCOMPARE(topics[1].context, 528);
+        QCOMPARE(topics[1].title, std::string("Travelling overseas"));
+        QCOMPARE(topics[2].title, std::string());
+        QVERIFY(FindHelpTopic(topics, 528)->html.find("Absences.") != std::string::npos);
+        QVERIFY(!FindHelpTopic(topics, 12));
+        const std::string contents = HelpContentsHtml(topics, "SAMPLE.HLP");
+        QVERIFY(contents.find("<a href=\"#542\">Family Tax Benefit</a>") != std::string::npos);
+        QVERIFY(contents.find("<a href=\"#600\">Topic 600</a>") != std::string::npos);
+    }
+
+    // The help file beside the module holds a topic for every help context of the screens and of
+    // their help links.
+    void moduleHelpFileHasEveryContext()
+    {
+        QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const std::vector<HelpTopic> topics = ParseHelpFile(file.readAll().toStdString());
+        for (int context : {504, 506, 511, 522, 524, 525, 529, 530, 539, 542, 544, 545, 546, 550, 552, 553, 555, 557,
+                            569, 570, 571, 573, 574, 575, 576, 577, 579, 581, 582, 583, 584, 585,
+                            512, 514, 517, 528, 540, 541}) {
+            const auto topic = FindHelpTopic(topics, context);
+            QVERIFY2(topic && !topic->title.empty(), qPrintable(QString::number(context)));
+        }
+        QVERIFY(QFile::exists(QString::fromStdString(HelpFilePath("VORN2003.HLP"))));
+    }
+
+    void windowShowsTopicsAndFollowsLinks()
+    {
+        ScriptedPrompts prompts;
+        HelpViewerWindow window;
+        QVERIFY(window.ShowTopic(sample_.toStdString(), 542));
+        QCOMPARE(window.CurrentContext(), 542);
+        QVERIFY(window.Browser()->toPlainText().contains("Intro text."));
+        QVERIFY(!window.Browser()->toPlainText().contains("Absences."));
+        emit window.Browser()->anchorClicked(QUrl("#528"));
+        QCOMPARE(window.CurrentContext(), 528);
+        QVERIFY(window.Browser()->toPlainText().contains("Absences."));
+        emit window.Browser()->anchorClicked(QUrl("#contents"));
+        QCOMPARE(window.CurrentContext(), 0);
+        QVERIFY(window.Browser()->toPlainText().contains("Travelling overseas"));
+        QVERIFY(prompts.Shown().empty());
+    }
+
+    void missingTopicOrFile()
+    {
+        ScriptedPrompts prompts;
+        prompts.Expect(PromptAnswer::Ok).Expect(PromptAnswer::Ok);
+        HelpViewerWindow window;
+        QVERIFY(!window.ShowTopic(sample_.toStdString(), 999));
+        QVERIFY(!window.ShowContents(dir_.filePath("NONE.HLP").toStdString()));
+        QCOMPARE(prompts.Shown().size(), std::size_t(2));
+        QCOMPARE(prompts.Shown()[0].text, std::string("The help file SAMPLE.HLP has no topic for context number 999."));
+        QCOMPARE(prompts.Shown()[1].icon, PromptIcon::Error);
+        QVERIFY(QString::fromStdString(prompts.Shown()[1].text).contains("NONE.HLP"));
+    }
+
+    // FormHelp opens the application's help file in the module's help window.
+    void formHelpOpensTheWindow()
+    {
+        ScriptedPrompts prompts;
+        SetApplicationHelpFile(sample_.toStdString());
+        QVERIFY(FormHelp(kHelpContext, 528));
+        HelpViewerWindow* window = ExistingHelpWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->objectName(), QString("HelpViewer"));
+        QCOMPARE(window->CurrentContext(), 528);
+        QVERIFY(FormHelp(kHelpFinder, 0));
+        QCOMPARE(window->CurrentContext(), 0);
+        QVERIFY(!FormHelp(7, 528));  // no such command
+        DestroyHelpWindow();
+        QVERIFY(!ExistingHelpWindow());
+        SetApplicationHelpFile("FTB2003.HLP");
+        QVERIFY(prompts.Shown().empty());
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "test_main_form_help.moc"
