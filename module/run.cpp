@@ -63,8 +63,7 @@ struct UnloadGuard {
             delete MainForm.data();  // the frame goes with it
             DestroyHelpWindow();
         }
-        ScreenHistory.clear();
-        ScreenHistory.shrink_to_fit();
+        // The history and the store are globals of their own, released by their own destructors.
         ProcessPendingMessages();
     }
 } g_unloadGuard;

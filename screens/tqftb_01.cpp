@@ -1,0 +1,70 @@
+#include "tqftb_01.h"
+
+#include "data_clearing.h"
+#include "opening_common.h"
+#include "run_state.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+
+TQFTB_01::TQFTB_01()
+{
+    setObjectName(QStringLiteral("QFTB_01"));
+    SetCaption(QStringLiteral("Family Tax Benefit"));
+    SetHelpContext(511);
+    SetIconKind(kIconQuestion);
+    ShowNextButton = true;
+    ShowPrevButton = true;
+    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+
+    TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 282), {
+        R"(<T1>Do you and your children satisfy the basic FTB eligibility criteria?<.>)",
+        R"(<L6>)",
+        R"(<L12><T1>You<.> must:)",
+        R"(<X10>•<X25>be an <C12;T4;J512>Australian resident for social security purposes<.> or the holder of an)",
+        R"(approved visa for the purposes of FTB;)",
+        R"(<X10>•<X25>not have resided outside Australia for the whole period from 1 July <V99997>)",
+        R"(to 30 June <V99999>; and)",
+        R"(<X10>•<X25>have cared for a dependent child at some time during the income year.)",
+        R"(<X0;L6>)",
+        R"(<L12>Your <T1>dependent child<.> must:)",
+        R"(<X10>•<X25>be under 21 years of age, or aged 21 to 24 and studying full-time;)",
+        R"(<X10>•<X25>be in your care;)",
+        R"(<X10>•<X25>be an Australian resident, or live with you;)",
+        R"(<X10>•<X25>not have been overseas for the whole period from 1 July <V99997>)",
+        R"(to 30 June <V99999>; and)",
+        R"(<X10>•<X25>not be your spouse.)",
+    });
+    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+
+    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 306, 614, 62), {
+        R"(<X8;y6>Click <T1>Yes<.> if you and at least one of your dependent children may satisfy these criteria.)",
+        R"(<X8>Click <T1>No<.> if none of your children does: you then cannot complete an FTB claim, and)",
+        R"(<X8>Vorn will take you to the next item of your return.)",
+    });
+}
+
+void TQFTB_01::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
+{
+    opening::AnswerYears(opening::Year1999 | opening::Year2003, ScreenTagID, Tag);
+}
+
+void TQFTB_01::FormShow()
+{
+    opening::ShowYesNo();
+    NextHook = OnYesNoClick;
+}
+
+// No: there is nobody to claim for, so nothing entered for the claim is kept.
+void TQFTB_01::ChildFormYesNoClick(QObject* Sender)
+{
+    if (opening::Backtracking())
+        return;
+    if (opening::AnsweredYes(Sender)) {
+        ScreenItem += 1;
+    } else {
+        if (!DeleteAllFTBData())
+            return;  // the user kept the data: stay on the question
+        opening::LeaveForNextSection();
+    }
+    opening::ShowRequestedScreen();
+}

@@ -1,0 +1,86 @@
+#include "tqftb_36.h"
+
+#include "data_clearing.h"
+#include "opening_common.h"
+#include "run_state.h"
+#include "screen_protocol.h"
+#include "tax_edit.h"
+#include "text_label.h"
+
+namespace {
+constexpr int kTagResidencyTable = 1266;
+constexpr int kTagResidentAllYear = 1268;
+}  // namespace
+
+const char* const TQFTB_36::kResidencyDeletionCaption = "Data deletion pending";
+const char* const TQFTB_36::kResidencyDeletionText =
+    "You have already entered information in the residency table, selecting \"Yes\" will cause this "
+    "information to be deleted. \r\rIf you wish to continue with this deletion select \"Yes\". Select \"No\" "
+    "to review the information you have already entered in the residency table.";
+
+TQFTB_36::TQFTB_36()
+{
+    setObjectName(QStringLiteral("QFTB_36"));
+    SetCaption(QStringLiteral("Family Tax Benefit"));
+    SetHelpContext(552);
+    SetIconKind(kIconQuestion);
+    ShowNextButton = true;
+    ShowPrevButton = true;
+    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+
+    TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 44), {
+        R"(<T1>Were you an <C12;T5;J512>Australian resident for social security purposes<.;T1> or the holder of an approved visa)",
+        R"(for the purposes of FTB for the whole income year 1 July <V99998> to 30 June <V99999>?<.>)",
+    });
+    TextLbl1->SetLineSpacing(12);
+    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+
+    TextLbl2 = build::TextLabel(this, "TextLbl2", QRect(8, 72, 614, 66), {
+        R"(Answer <T1>Yes<.> if you were a resident, or held an approved visa, on every day of the income year.)",
+        R"(<L6>)",
+        R"(<L12>Answer <T1>No<.> if that was so for only part of the year, or not at all. Vorn will then ask you for)",
+        R"(your periods of residency during the year.)",
+    });
+    TextLbl2->SetLineSpacing(12);
+
+    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 150, 614, 48), {
+        R"(<X8;y6>If you hold a visa and are not sure whether it allows you to receive FTB, contact the)",
+        R"(<X8><C12;T4;J512>Family Assistance Office<.> (FAO) on <T1>13 6150<.>.)",
+    });
+
+    TaxEditSettings answer;
+    answer.NumericType = TNumericType::ntNumeric;
+    TaxEditResQuetionAnswered =
+        build::TaxEdit(this, "TaxEditResQuetionAnswered", QRect(560, 440, 41, 21), kTagResidentAllYear, answer);
+    TaxEditResQuetionAnswered->hide();
+}
+
+void TQFTB_36::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
+{
+    opening::AnswerYears(opening::Year2002 | opening::Year2003, ScreenTagID, Tag);
+}
+
+void TQFTB_36::FormShow()
+{
+    opening::ShowYesNo();
+    NextHook = OnYesNoClick;
+}
+
+// Resident all year: the residency table has nothing to say, so Yes clears it (after asking) and
+// goes past it; a user who keeps the table goes to it to review it.
+void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
+{
+    if (opening::Backtracking())
+        return;
+    const bool residentAllYear = opening::AnsweredYes(Sender) &&
+                                 ConfirmClearFields({kTagResidencyTable}, kResidencyDeletionCaption, "", false,
+                                                    kResidencyDeletionText);
+    if (residentAllYear) {
+        ScreenItem = 11;
+        TaxEditResQuetionAnswered->SetValueText(QStringLiteral("1"));
+    } else {
+        ScreenItem = 10;
+        TaxEditResQuetionAnswered->SetValueText(QStringLiteral("0"));
+    }
+    opening::ShowRequestedScreen();
+}
