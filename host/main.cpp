@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,11 +17,15 @@ int main(int argc, char** argv)
     }
     // The first argument is left for the module to read (its developer keyword).
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorn"));
     InstallQtPromptsIfNone();
     int result = 0;
     {
         VornWindow window;
         window.show();
+        // --demo: straight into the interview on the demo return.
+        if (QApplication::arguments().contains(QStringLiteral("--demo")))
+            QTimer::singleShot(0, &window, &VornWindow::StartInterview);
         result = app.exec();
     }  // the window unloads the module before the application goes
     return result;

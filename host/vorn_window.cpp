@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QDoubleValidator>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -66,6 +67,14 @@ QByteArray ShortString(const QString& text)
     return bytes;
 }
 
+// A demo return in the user's data folder, made on first use.
+QString DefaultDataFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("DEMO.TAX"));
+}
+
 }  // namespace
 
 VornWindow::VornWindow(QString modulePath, QWidget* parent) : QMainWindow(parent), modulePath_(std::move(modulePath))
@@ -81,7 +90,7 @@ VornWindow::VornWindow(QString modulePath, QWidget* parent) : QMainWindow(parent
 
     fileEdit_ = new QLineEdit(central);
     fileEdit_->setObjectName(QStringLiteral("DataFileEdit"));
-    fileEdit_->setText(QDir::home().filePath(QStringLiteral("RETURN.TAX")));
+    fileEdit_->setText(DefaultDataFile());
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), central);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Taxpayer's data file"), fileEdit_->text(),

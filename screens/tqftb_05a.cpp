@@ -1,0 +1,78 @@
+#include "tqftb_05a.h"
+
+#include <QColor>
+
+#include "field_store.h"
+#include "residency_fao_support.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_protocol.h"
+#include "tax_edit.h"
+#include "text_label.h"
+#include "validation.h"
+
+namespace {
+
+constexpr int kHadSpouse = 1269;
+constexpr int kSpouseGroup = 19;
+
+const char* const kSpousesEntered =
+    "You have already entered spouse information.\r\rYou should delete these spouses individually from the next "
+    "screen.";
+
+}  // namespace
+
+TQFTB_05a::TQFTB_05a()
+{
+    setObjectName(QStringLiteral("TQFTB_05a"));
+    rf::SetUpForm(this, 506, kIconQuestion);
+
+    TextLbl1 = build::TextLabel(
+        this, "TextLbl1", QRect(8, 8, 614, 44),
+        {R"(<T1>Did you have a <C12;T5;J517>spouse<.;T1> at any time during the period from 1 July <V99998> to 30 June <V99999>?<.>)"});
+    rf::AnswerYearTags(TextLbl1, {rf::kYearFirst, rf::kYearSecond});
+
+    RolloverLbl = build::TextLabel(this, "RolloverLbl", QRect(8, 60, 614, 40),
+                                   {"Data on this screen has been rolled over from your 2002 tax return and needs to be "
+                                    "reviewed.",
+                                    "Please check that these details are complete and correct before proceeding."});
+    RolloverLbl->SetFontColor(QColor(255, 0, 0));
+    RolloverLbl->hide();
+
+    TextLblYellowBox = rf::YellowBox(
+        this, QRect(8, 340, 614, 94),
+        {R"(<y6;X8>A spouse is a person to whom you were married, or with whom you lived in a de facto)",
+         R"(relationship. Answer "Yes" if you had a spouse at any time during the income year, even for part of it.)",
+         R"()",
+         R"(You will be asked about every person who was your spouse during the income year. Enter all of them,)",
+         R"(even if you have already given details of a spouse elsewhere in Vorn.)"});
+
+    TaxEditAnswer = build::TaxEdit(this, "TaxEditAnswer", QRect(8, 440, 40, 21), kHadSpouse);
+    TaxEditAnswer->hide();
+}
+
+void TQFTB_05a::FormShow()
+{
+    RolloverLbl->setVisible(RolloverHasPrefix("FTB Spouse details - "));
+    rf::ShowYesNo();
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+}
+
+void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
+{
+    if (rf::Backtracking())
+        return;
+    if (rf::IsYes(Sender)) {
+        TaxEditAnswer->setText(QStringLiteral("1"));
+        ScreenItem += 1;
+    } else if (HighestWorksheetNumber(kSpouseGroup) <= 0) {
+        TaxEditAnswer->setText(QStringLiteral("0"));
+        ScreenItem = 22;
+    } else {
+        // Spouses already entered cannot be answered away: they are deleted one by one on the
+        // spouse screen, which checks what else refers to each of them.
+        ShowError(kSpousesEntered);
+        ScreenItem += 1;
+    }
+    rf::ShowRequestedScreen();
+}

@@ -1,0 +1,216 @@
+#include "tqftb_28.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "date_text.h"
+#include "residency_fao_support.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+#include "validation.h"
+#include "xgrid.h"
+
+namespace {
+
+constexpr int kOverseasPeriodsTable = 1249;
+constexpr int kDeparture = 0;
+constexpr int kReturn = 1;
+// The absence of 26 weeks: counted from 1 July 1999, departure and return days not counted.
+constexpr int kRuleStart = 36342;  // 01/07/1999
+constexpr int kMinimumAbsenceDays = 182;
+// The end of a period still open (no return yet).
+constexpr int kOpenEnd = 401769;  // 01/01/3000
+
+const char* const kFirstAbsenceTooShort =
+    "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
+    "of this period should occur after 1 July 1999. Note that the date of your deprture and the date of your return "
+    "are not included in the period you spent overseas.\r\r"
+    "You should enter a period of at least 26 weeks in the first row (use the <Ctrl><Insert> key) and if you have "
+    "already entered this period in a different place in the table delete the entry form its old position. If you "
+    "have not been overseas for a period of greater than 26 weeks since 1 July 1999, clear all the records in this "
+    "table, go back to the previous screen and answer \"No\" to the question relating to periods overseas for more "
+    "than 26 weeks.";
+const char* const kReturnWithoutDeparture = "You must enter a departure date for every arrival date.";
+const char* const kReturnBeforeDeparture =
+    "The arrival date for a period overseas can not occur prior to the departure date.";
+const char* const kNothingThisYear =
+    "You must enter at least one period that occurs during this income year.\r\r"
+    "Note that the date of your deprture and the date of your return are not included in the period you spent "
+    "overseas. If you have not been overseas this income year you should delete the entries in this table, go back "
+    "to the previous screen and answer \"No\" to the question relating to periods overseas this income year.";
+
+std::string OverlapMessage(int start, int end, const std::string& otherDeparture, const std::string& otherReturn)
+{
+    return "Dates for periods oversaes are can not overlap.\rThe period " + DateText(start) + " to " + DateText(end) +
+           " overlaps with\rthe period " + otherDeparture + " to " + otherReturn + ".";
+}
+
+}  // namespace
+
+TQFTB_28::TQFTB_28()
+{
+    setObjectName(QStringLiteral("TQFTB_28"));
+    rf::SetUpForm(this, 529, kIconForm);
+
+    TextLbl1 = build::TextLabel(
+        this, "TextLbl1", QRect(8, 8, 614, 126),
+        {R"(<T1>Periods overseas<.><L14>)",
+         R"(<L10>In the first row enter your first absence from Australia of 26 weeks or more since 1 July <V99997>; at least)",
+         R"(26 weeks of it must fall after that date. In the rows that follow enter every other period you spent)",
+         R"(overseas during the income year 1 July <V99998> to 30 June <V99999>.)",
+         R"()",
+         R"(The days on which you left and returned are not counted as days overseas. Leave the return date blank)",
+         R"(if you are still overseas, or if your departure was <C12;T4;J514>permanent<.>.)"});
+    rf::AnswerYearTags(TextLbl1, {rf::kYearRuleStart, rf::kYearFirst, rf::kYearSecond});
+
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 140, 262, 192), kOverseasPeriodsTable,
+                          {"Departure Date|2|2|10||F|F||-1|0|", "Return Date|2|2|10||F|F||-1|0|"}, 9);
+    XGrid1->SetTitleLines(2);
+    XGrid1->SetColWidths(kDeparture, 130);
+    XGrid1->SetColWidths(kReturn, 130);
+    XGrid1->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };
+
+    TextLblYellowBox = rf::YellowBox(
+        this, QRect(8, 372, 614, 48),
+        {R"(<s1;y6;X8>Enter the date you left Australia for your first absence of 26 weeks or more. Only the)",
+         R"(weeks after 1 July <V99997> count towards the 26 weeks.)",
+         R"(<s2;y6;X8>Enter your departure date.)",
+         R"(<s3;y6;X8>Enter the date you returned to Australia. Leave it blank if you are still overseas or if you)",
+         R"(left Australia permanently.)"});
+    rf::AnswerYearTags(TextLblYellowBox, {rf::kYearRuleStart});
+}
+
+void TQFTB_28::FormShow()
+{
+    LeaveHook = [this](QObject* sender, TCloseAction& action) { FinalCheck(sender, action); };
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    TextLblYellowBox->SetCurrentSection(1);
+}
+
+void TQFTB_28::XGrid1EnterCell(int col, int row)
+{
+    if (col == kReturn)
+        TextLblYellowBox->SetCurrentSection(3);
+    else
+        TextLblYellowBox->SetCurrentSection(row == 1 ? 1 : 2);
+}
+
+// A departure without a return is a possible permanent departure, which the next screen asks about.
+void TQFTB_28::ChildFormYesNoClick(QObject*)
+{
+    if (rf::Backtracking())
+        return;
+    ScreenItem = 16;
+    for (int row = 1; row < XGrid1->RowCount(); ++row) {
+        if (!rf::CellBlank(XGrid1->CellText(kDeparture, row)) && rf::CellBlank(XGrid1->CellText(kReturn, row))) {
+            ScreenItem = 15;
+            return;
+        }
+    }
+}
+
+// Runs going back as well, so that a table that breaks the rules is not left behind: only the
+// income-year rule gives way then, since the way out of it is to answer No on the previous screen.
+void TQFTB_28::FinalCheck(QObject*, TCloseAction&)
+{
+    MayLeave = true;
+    CheckFirstAbsence();
+    if (!MayLeave)
+        return;
+    const bool thisYear = CheckRowsAndFindThisYear();
+    if (!MayLeave)
+        return;
+    if (!thisYear && !rf::Backtracking()) {
+        ShowError(kNothingThisYear);
+        MayLeave = false;
+        return;
+    }
+    CheckOverlaps();
+}
+
+void TQFTB_28::Refuse(const std::string& message, int row)
+{
+    XGrid1->setFocus(Qt::OtherFocusReason);
+    XGrid1->EnterCell(kDeparture, row);
+    ShowError(message);
+    MayLeave = false;
+}
+
+void TQFTB_28::CheckFirstAbsence()
+{
+    const std::optional<int> departure = rf::CellDate(XGrid1->CellText(kDeparture, 1));
+    const std::optional<int> arrival = rf::CellDate(XGrid1->CellText(kReturn, 1));
+    if (!departure || !arrival)
+        return;
+    const int daysOverseas = *arrival - std::max(*departure, kRuleStart) - 1;
+    if (daysOverseas < kMinimumAbsenceDays)
+        Refuse(kFirstAbsenceTooShort, 1);
+}
+
+// True when some period touches the income year: a departure before its last day, and no return
+// or a return after its first day.
+bool TQFTB_28::CheckRowsAndFindThisYear()
+{
+    bool thisYear = false;
+    for (int row = 1; row < XGrid1->RowCount(); ++row) {
+        const std::string departureText = XGrid1->CellText(kDeparture, row);
+        const std::string arrivalText = XGrid1->CellText(kReturn, row);
+        const bool noDeparture = rf::CellBlank(departureText);
+        const bool noReturn = rf::CellBlank(arrivalText);
+        if (noDeparture && noReturn)
+            continue;
+        if (noDeparture) {
+            Refuse(kReturnWithoutDeparture, row);
+            return false;
+        }
+        // Cells only take real dates; a file written elsewhere may still hold something else.
+        const std::optional<int> departure = rf::CellDate(departureText);
+        const std::optional<int> arrival = rf::CellDate(arrivalText);
+        if (!departure || (!noReturn && !arrival)) {
+            Refuse(InvalidDateMessage(departure ? arrivalText : departureText), row);
+            return false;
+        }
+        if (arrival && *arrival < *departure) {
+            Refuse(kReturnBeforeDeparture, row);
+            return false;
+        }
+        if (*departure < kIncomeYearLastDay && (!arrival || *arrival > kIncomeYearFirstDay))
+            thisYear = true;
+    }
+    return thisYear;
+}
+
+// Both ends of a period count, and a period without a return runs on; the rows were checked above.
+void TQFTB_28::CheckOverlaps()
+{
+    struct Period {
+        int row;
+        int start;
+        int end;
+    };
+    std::vector<Period> periods;
+    for (int row = 1; row < XGrid1->RowCount(); ++row) {
+        const std::optional<int> departure = rf::CellDate(XGrid1->CellText(kDeparture, row));
+        if (!departure)
+            continue;
+        const std::optional<int> arrival = rf::CellDate(XGrid1->CellText(kReturn, row));
+        periods.push_back({row, *departure, arrival.value_or(kOpenEnd)});
+    }
+    for (const Period& i : periods) {
+        for (const Period& j : periods) {
+            if (j.row == i.row)
+                continue;
+            const bool startInside = j.start <= i.start && i.start <= j.end;
+            const bool endInside = j.start <= i.end && i.end <= j.end;
+            if (startInside || endInside) {
+                Refuse(OverlapMessage(i.start, i.end, XGrid1->CellText(kDeparture, j.row),
+                                      XGrid1->CellText(kReturn, j.row)),
+                       i.row);
+                return;
+            }
+        }
+    }
+}

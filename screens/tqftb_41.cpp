@@ -1,0 +1,99 @@
+#include "tqftb_41.h"
+
+#include <QCheckBox>
+
+#include "data_clearing.h"
+#include "field_store.h"
+#include "residency_fao_support.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+
+namespace {
+
+constexpr int kOverseasPeriodsTable = 1249;
+constexpr int kPermanentDeparture = 1289;
+constexpr int kColumns = 2;  // departure, return
+
+const char* const kQuestion =
+    R"(<T1>Was the departure by you on 00/00/0000 a <C12;T5;J514>permanent departure<.;T1>?)";
+const char* const kDatePlaceholder = "00/00/0000";
+const char* const kIneligibleWarning =
+    "You have entered a permanent departure date before the start of the income year, consequently you are not "
+    "eligible to claim FTB for this income year.\r\r"
+    "If this permanent departure date is correct click \"Yes\" and Vorn will take you to the next topic. Otherwise "
+    "select \"No\" and correct your departure date.";
+
+// The first stored period with a departure and no return, in row order.
+std::optional<std::string> OpenDepartureText()
+{
+    const std::optional<FieldList> cells = GetFieldLst(kOverseasPeriodsTable);
+    if (!cells)
+        return std::nullopt;
+    for (std::size_t i = 0; i + 1 < cells->size(); i += kColumns) {
+        if (!rf::CellBlank((*cells)[i]) && rf::CellBlank((*cells)[i + 1]))
+            return (*cells)[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TQFTB_41::TQFTB_41()
+{
+    setObjectName(QStringLiteral("TQFTB_41"));
+    rf::SetUpForm(this, 529, kIconQuestion);
+
+    QString question = QString::fromLatin1(kQuestion);
+    if (const std::optional<std::string> departure = OpenDepartureText()) {
+        departure_ = rf::CellDate(*departure);
+        question.replace(QLatin1String(kDatePlaceholder), FromWin1252(*departure));
+    }
+    TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 8, 614, 26), {});
+    TextLbl1->SetText(QStringList{question});
+
+    TextLbl2 = build::TextLabel(
+        this, "TextLbl2", QRect(8, 48, 614, 80),
+        {R"(Answer "Yes" if you left Australia to live overseas permanently.)",
+         R"(Answer "No" if you are overseas only for a time and intend to return to live in Australia.)",
+         R"()",
+         R"(You cannot claim FTB for any part of the income year after a permanent departure.)"});
+
+    CheckBoxPermanentDeparture = build::CheckBox(this, "CheckBoxPermanentDeparture", QRect(8, 440, 200, 17),
+                                                 QStringLiteral("Permanent departure"), kPermanentDeparture);
+    CheckBoxPermanentDeparture->hide();
+}
+
+void TQFTB_41::FormShow()
+{
+    rf::ShowYesNo();
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+}
+
+void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
+{
+    if (rf::Backtracking())
+        return;
+    const bool permanent = rf::IsYes(Sender);
+    CheckBoxPermanentDeparture->setChecked(permanent);
+    if (permanent && departure_ && *departure_ < kIncomeYearFirstDay) {
+        // Gone for good before the year began: nothing of the year can be claimed.
+        if (!AskWarningYesNo(kIneligibleWarning, "Ineligible for FTB")) {
+            ScreenItem = 14;
+        } else if (DeleteAllFTBData()) {
+            ScreenItem = 1;
+            ScreenSection += 1;
+        } else {
+            // The user kept the data: stay on the question. Showing the same number again would
+            // only re-create the screen, and a refusal left in MayLeave would fall on the next
+            // screen's leave check.
+            return;
+        }
+    } else {
+        ScreenItem = 16;
+    }
+    rf::ShowRequestedScreen();
+}
