@@ -22,6 +22,7 @@
 #include "field_store.h"
 #include "form_resizer.h"
 #include "help_link.h"
+#include "navigator.h"
 #include "navigator_bar.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -180,7 +181,7 @@ void TFrameWnd::ShowRequestedScreen()
     ScreenShowing = true;
     ++screensShown_;
     if (!fcOutlookBar1->isHidden())
-        fcOutlookBar1->Sync(number);
+        SyncNavigator(*fcOutlookBar1, number);
     if (!Backtracking && (ScreenSection != currentSection_ || ScreenItem != currentItem_))
         ScreenHistory.push_back(number);
     Backtracking = false;

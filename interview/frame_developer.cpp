@@ -7,12 +7,12 @@
 #include <string>
 
 #include "frame.h"
+#include "navigator.h"
 #include "navigator_bar.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "screen_protocol.h"
 #include "field_store.h"
-#include "win1252.h"
 
 namespace {
 
@@ -135,22 +135,10 @@ void TFrameWnd::NavigatorMouseUp(int index)
 {
     if (index < 0 || index >= fcOutlookBar1->Count())
         return;
-    if (fcOutlookBar1->Title() != QLatin1String("FTB Navigator")) {
+    // The same bar lists the worksheets of an open group under another title.
+    if (fcOutlookBar1->Title() != QLatin1String(kNavigatorTitle)) {
         PickWorksheet(index, true);
         return;
     }
-    fcOutlookBar1->SetSelected(index);
-    const int number = fcOutlookBar1->EntryScreen(index);
-    if (number == -1) {
-        ShowMessage(ToWin1252Lossy(fcOutlookBar1->EntryText(index)));
-        fcOutlookBar1->update();
-        return;
-    }
-    ScreenItem = number % 100;
-    ScreenSection = number / 100;
-    if (ListHook) {
-        const TNotifyHook hook = ListHook;
-        hook(this);
-    }
-    ShowScreen();
+    NavigateFromEntry(*this, index);
 }

@@ -1,5 +1,7 @@
 #include "navigator_bar.h"
 
+#include "navigator.h"
+
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -93,18 +95,4 @@ void TNavigatorBar::ClearSelection()
     tree_->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
-void TNavigatorBar::Sync(int screen)
-{
-    const int previous = Selected();
-    int chosen = -1;
-    for (int i = 0; i < Count(); ++i) {
-        const int number = EntryScreen(i);
-        if (number == -1 || number > screen)
-            continue;
-        if (chosen == -1 || number > EntryScreen(chosen) || (number == EntryScreen(chosen) && i == previous))
-            chosen = i;
-    }
-    ClearSelection();
-    if (chosen != -1 && EntryScreen(chosen) / 100 == screen / 100)
-        SetSelected(chosen);
-}
+void TNavigatorBar::Sync(int screen) { SyncNavigator(*this, screen); }

@@ -1,0 +1,65 @@
+// The section screens (7804, 7812, 7816, 7822, 7826, 7837, 7842, 7849) and the completion screens
+// (7858, 7859). A section screen says what has been done and what comes next, with the navigator
+// beside it; 7858 checks the claim as a whole and, when something is missing, hands over to 7859,
+// which lists each problem and leads to the screen where it is put right.
+#pragma once
+
+#include <vector>
+
+#include "child_form.h"
+#include "claim_validation.h"
+#include "screen_protocol.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+class TTextLbl;
+
+// The problems the last completion check found, in the order it found them; replaced each time
+// a completion screen is created, read when the user picks one.
+std::vector<Warning>& ClaimWarnings();
+
+class TQFTB_38 : public TChildForm {
+    Q_OBJECT
+public:
+    TQFTB_38();
+    ~TQFTB_38() override;
+
+    void FormShow() override;  // ChildFormShow
+    void ChildFormYesNoClick(QObject* Sender);
+    void ChildFormClose(QObject* Sender, TCloseAction& Action);
+    void ListBoxWarningsClick(int index);
+    void ListClicked(QObject* Sender);
+    void TextLblYellowBoxScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
+
+    // The item this page was created for.
+    int Item() const { return item_; }
+
+    TTextLbl* TextLblIntro = nullptr;      // one section per page
+    TTextLbl* TextLblYellowBox = nullptr;  // hints on the first page, the authority note at the end
+    QListWidget* ListBoxWarnings = nullptr;
+
+    // The developer's testing panel, built in developer mode on the completion pages only.
+    QWidget* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;  // "M": spreads the maintenance over payer periods
+    QPushButton* SpeedButton2 = nullptr;  // "D": the dependants maintenance matters for
+    QPushButton* SpeedButton3 = nullptr;  // "S": the spouse list
+    QPushButton* SpeedButton4 = nullptr;  // "P": derives the claim data
+    QPushButton* SpeedButton5 = nullptr;  // "ELS": derives the claim data
+    QPushButton* Button1 = nullptr;       // the completion check's lines
+    QPushButton* Button3 = nullptr;       // the number of spouse worksheets
+
+    // The question asked when a spouse is missing from the marital status table.
+    static std::string MaritalStatusQuestion(const std::string& name);
+
+private:
+    void ChildFormCreate();
+    void ShowPage();
+    void BuildDeveloperPanel();  // tqftb_38_developer.cpp
+
+    int item_ = 0;
+    bool passedOn_ = false;  // 58 found problems and handed over to 59 at once
+    bool picked_ = false;    // a problem was picked and its screen asked for
+};
