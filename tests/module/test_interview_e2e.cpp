@@ -1,0 +1,123 @@
+// The opening stretch of the interview end to end: through the exports, the main window, the
+// frame, the screens, the prompt seam and the data file.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "interview_harness.h"
+#include "tax_edit.h"
+#include "xgrid.h"
+
+class TestInterviewEndToEnd : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    std::string File(const char* name) const { return dir_.filePath(QLatin1String(name)).toStdString(); }
+
+    // 7803 to 7813 with the answers of a resident claimant paid nothing through the FAO.
+    static void WalkToPersonalDetails(InterviewHarness& run)
+    {
+        QCOMPARE(run.Shown(), 7803);
+        run.Next();
+        QCOMPARE(run.Shown(), 7804);
+        run.Next();
+        QCOMPARE(run.Shown(), 7805);
+        run.No();  // not paid directly for the whole year
+        QCOMPARE(run.Shown(), 7806);
+        run.Yes();  // eligible
+        QCOMPARE(run.Shown(), 7807);
+        run.No();  // no income support for the whole year
+        QCOMPARE(run.Shown(), 7808);
+        run.Yes();  // wants to claim
+        QCOMPARE(run.Shown(), 7809);
+        run.Yes();  // resident all year
+        QCOMPARE(run.Shown(), 7811);
+        run.Next();  // no direct payments
+        QCOMPARE(run.Shown(), 7812);
+        run.Next();
+        QCOMPARE(run.Shown(), 7813);
+    }
+
+    static void Type(InterviewHarness& run, const char* name, const QString& text)
+    {
+        auto* edit = run.Find<TTaxEdit>(name);
+        QVERIFY2(edit, name);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void openingStretchIsSavedToTheDataFile()
+    {
+        const std::string file = File("E2E.TAX");
+        {
+            InterviewHarness run(file);
+            run.MakeDataFile();
+            run.Start();
+            WalkToPersonalDetails(run);
+
+            Type(run, "TEPB", QStringLiteral("1200"));
+            Type(run, "TEFI", QStringLiteral("0"));
+            Type(run, "TEME", QStringLiteral("350"));
+            run.Find<QRadioButton>("RadioButtonOSYes")->click();
+            run.Find<QRadioButton>("RadioButtonOSThisYearYes")->click();
+            run.Next();
+            QCOMPARE(run.Shown(), 7814);
+
+            // Away for more than 26 weeks during the year.
+            auto* grid = run.Find<TXGrid>("XGrid1");
+            QVERIFY(grid);
+            grid->SetCells(0, 1, QStringLiteral("01/08/2002"));
+            grid->SetCells(1, 1, QStringLiteral("30/03/2003"));
+            run.Next();
+            QCOMPARE(run.Shown(), 7816);
+            run.Next();
+            QCOMPARE(run.Shown(), 7817);
+
+            run.Click("BtnCancel");
+            QCOMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
+            QVERIFY(!ftbmodule::MainForm->isVisible());
+            QCOMPARE(run.End(), 1);
+            QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
+        }
+        InterviewHarness reader(file);
+        reader.ReadBack();
+        QCOMPARE(double(GetFieldVal(1246)), 1200.0);
+        QCOMPARE(double(GetFieldVal(1248)), 350.0);
+        QVERIFY(FieldFilled(1247));  // an entered zero is an answer
+        const std::optional<FieldList> periods = GetFieldLst(1249);
+        QVERIFY(periods && periods->size() >= 2);
+        QCOMPARE((*periods)[0], std::string("01/08/2002"));
+        QCOMPARE((*periods)[1], std::string("30/03/2003"));
+        QVERIFY(ScreenHistory.size() >= 12);
+        QCOMPARE(ScreenHistory.front(), 7803);
+        FreeFieldStore();
+    }
+
+    void aScreenNotYetBuiltEndsTheRunHonestly()
+    {
+        InterviewHarness run(File("AHEAD.TAX"));
+        run.MakeDataFile();
+        run.Start(7817);
+        QCOMPARE(run.Shown(), 7817);
+        run.Yes();  // had a spouse: the spouse screens come next
+        QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
+        QCOMPARE(GetFailedScreenIndex(), 7818);
+        QCOMPARE(run.End(), 1);
+    }
+
+    void declineToClaimLeavesForTheHost()
+    {
+        InterviewHarness run(File("DECLINE.TAX"));
+        run.MakeDataFile();
+        run.Start(7808);
+        run.No();  // does not want to claim
+        QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
+        QCOMPARE(GetFailedScreenIndex(), 8001);
+        QCOMPARE(run.End(), 1);
+    }
+};
+
+QTEST_MAIN(TestInterviewEndToEnd)
+#include "test_interview_e2e.moc"
