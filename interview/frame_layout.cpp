@@ -52,6 +52,8 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    // Enter presses the focused button, as Space does, although the frame is no dialog.
+    button->setAutoDefault(true);
     if (!hint.isEmpty())
         button->setToolTip(hint);
     return button;

@@ -1,6 +1,7 @@
 // The opening stretch of the interview end to end: through the exports, the main window, the
 // frame, the screens, the prompt seam and the data file.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,38 @@ private slots:
         QVERIFY(ScreenHistory.size() >= 12);
         QCOMPARE(ScreenHistory.front(), 7803);
         FreeFieldStore();
+    }
+
+    // Enter and Space press the focused button; the buttons' accelerators answer from anywhere
+    // (an accelerator clicks after a short animation, hence the waits).
+    void keyboardAloneWalksTheOpeningQuestions()
+    {
+        InterviewHarness run(File("KEYS.TAX"));
+        run.MakeDataFile();
+        run.Start();
+        QWidget* window = ftbmodule::MainForm;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QWidget* target = QApplication::focusWidget();
+            QVERIFY(target);
+            QTest::keyClick(target, k, mods);
+        };
+        run.Frame()->BtnNext->setFocus();
+        key(Qt::Key_Return);
+        QTRY_COMPARE(run.Shown(), 7804);
+        run.Frame()->BtnNext->setFocus();
+        key(Qt::Key_Space);
+        QTRY_COMPARE(run.Shown(), 7805);
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7806);
+        key(Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7807);
+        key(Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7806);
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
+        QCOMPARE(run.End(), 1);
     }
 
     void aScreenNotYetBuiltEndsTheRunHonestly()
