@@ -160,6 +160,7 @@ TMainForm::TMainForm(QWidget* owner)
 
     frame_ = new TFrameWnd(this);
     connect(frame_, &TFrameWnd::closeMainWindow, this, &TMainForm::FrameAskedToClose);
+    connect(frame_, &TFrameWnd::toolButtonsRequested, this, &TMainForm::ShowToolButtons);
 
     // Only 800 x 575 is accepted: the window manager and resize() both keep to it.
     setFixedSize(kMainFormWidth, kMainFormHeight);

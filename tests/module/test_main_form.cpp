@@ -47,6 +47,16 @@ private slots:
         ftbmodule::HostNotifyWindow = nullptr;
     }
 
+    // The developer's Jump asks the frame to bring back the file and tool buttons.
+    void jumpShowsTheToolButtons()
+    {
+        for (const char* name : {"NewBtn", "OpenBtn", "SaveBtn", "CalculBtn", "NotesBtn"})
+            Button(name)->hide();
+        emit form_->Frame()->toolButtonsRequested();
+        for (const char* name : {"NewBtn", "OpenBtn", "SaveBtn", "CalculBtn", "NotesBtn"})
+            QVERIFY2(!Button(name)->isHidden(), name);
+    }
+
     void toolBarControls_data()
     {
         QTest::addColumn<QString>("name");
