@@ -1,19 +1,14 @@
 #include "tqftb_01.h"
 
-#include "data_clearing.h"
-#include "opening_common.h"
 #include "run_state.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_01::TQFTB_01()
 {
     setObjectName(QStringLiteral("QFTB_01"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(511);
-    SetIconKind(kIconQuestion);
-    ShowNextButton = true;
-    ShowPrevButton = true;
+    common::SetUpForm(this, 511, kIconQuestion);
     OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 282), {
@@ -34,37 +29,30 @@ TQFTB_01::TQFTB_01()
         R"(to 30 June <V99999>; and)",
         R"(<X10>•<X25>not be your spouse.)",
     });
-    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+    common::AnswerYearTags(TextLbl1, {common::kYearRuleStart, common::kYearSecond});
 
-    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 306, 614, 62), {
+    TextLblYellowBox = common::FittedYellowBox(this, "TextLblYellowBox", QRect(8, 306, 614, 62), {
         R"(<X8;y6>Click <T1>Yes<.> if you and at least one of your dependent children may satisfy these criteria.)",
         R"(<X8>Click <T1>No<.> if none of your children does: you then cannot complete an FTB claim, and)",
         R"(<X8>Vorn will take you to the next item of your return.)",
     });
 }
 
-void TQFTB_01::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
-{
-    opening::AnswerYears(opening::Year1999 | opening::Year2003, ScreenTagID, Tag);
-}
-
 void TQFTB_01::FormShow()
 {
-    opening::ShowYesNo();
+    common::ShowYesNo();
     NextHook = OnYesNoClick;
 }
 
 // No: there is nobody to claim for, so nothing entered for the claim is kept.
 void TQFTB_01::ChildFormYesNoClick(QObject* Sender)
 {
-    if (opening::Backtracking())
+    if (common::Backtracking())
         return;
-    if (opening::AnsweredYes(Sender)) {
+    if (common::AnsweredYes(Sender)) {
         ScreenItem += 1;
-    } else {
-        if (!DeleteAllFTBData())
-            return;  // the user kept the data: stay on the question
-        opening::LeaveForNextSection();
+    } else if (!common::EndClaim()) {
+        return;  // the user kept the data: stay on the question
     }
-    opening::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

@@ -1,19 +1,14 @@
 #include "tqftb_02.h"
 
-#include "data_clearing.h"
-#include "opening_common.h"
 #include "run_state.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_02::TQFTB_02()
 {
     setObjectName(QStringLiteral("QFTB_02"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(584);
-    SetIconKind(kIconQuestion);
-    ShowYesButton = true;
-    ShowNoButton = true;
+    common::SetUpForm(this, 584, kIconQuestion, common::FormButtons::YesNo);
     OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 200), {
@@ -29,37 +24,31 @@ TQFTB_02::TQFTB_02()
         R"()",
         R"(If none of them applies for the whole year, answer <T1>No<.> to go on with your claim.)",
     });
-    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    TextLbl2 = opening::YellowBox(this, "TextLbl2", QRect(8, 226, 614, 62), {
+    TextLbl2 = common::FittedYellowBox(this, "TextLbl2", QRect(8, 226, 614, 62), {
         R"(<X8;y6;T1>Note<.>)",
         R"(<X8>FTB paid to you directly by the FAO for a period cannot also be claimed through the tax)",
         R"(<X8>system for that same period.)",
     });
 }
 
-void TQFTB_02::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
-{
-    opening::AnswerYears(opening::Year2002 | opening::Year2003, ScreenTagID, Tag);
-}
-
 void TQFTB_02::FormShow()
 {
-    opening::ShowYesNo();
+    common::ShowYesNo();
     NextHook = OnYesNoClick;
 }
 
 // Yes: no claim can be made through the tax system this year, so nothing entered for it is kept.
 void TQFTB_02::ChildFormYesNoClick(QObject* Sender)
 {
-    if (opening::Backtracking())
+    if (common::Backtracking())
         return;
-    if (opening::AnsweredYes(Sender)) {
-        if (!DeleteAllFTBData())
+    if (common::AnsweredYes(Sender)) {
+        if (!common::EndClaim())
             return;  // the user kept the data: stay on the question
-        opening::LeaveForNextSection();
     } else {
         ScreenItem += 1;
     }
-    opening::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

@@ -15,7 +15,4 @@ public:
 
     TTextLbl* TextLbl1 = nullptr;  // the question and the three situations
     TTextLbl* TextLbl2 = nullptr;  // note: a direct payment excludes a tax claim for that period
-
-private:
-    void TextLblScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
 };

@@ -1,19 +1,14 @@
 #include "tqftb_03.h"
 
-#include "data_clearing.h"
-#include "opening_common.h"
 #include "run_state.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_03::TQFTB_03()
 {
     setObjectName(QStringLiteral("QFTB_03"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(504);
-    SetIconKind(kIconQuestion);
-    ShowNextButton = true;
-    ShowPrevButton = true;
+    common::SetUpForm(this, 504, kIconQuestion);
     OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 200), {
@@ -30,36 +25,30 @@ TQFTB_03::TQFTB_03()
         R"(<L12>If you were entitled to rent assistance, or your family adjusted taxable income was less)",
         R"(than $30,807, you are advised to claim your FTB through the FAO as well, and to answer <T1>Yes<.>.)",
     });
-    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 226, 614, 48), {
+    TextLblYellowBox = common::FittedYellowBox(this, "TextLblYellowBox", QRect(8, 226, 614, 48), {
         R"(<X8;y6>If you answer <T1>Yes<.>, Vorn will take you to the next section of your return.)",
         R"(<X8>Answer <T1>No<.> to claim FTB through the tax system.)",
     });
 }
 
-void TQFTB_03::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
-{
-    opening::AnswerYears(opening::Year2002 | opening::Year2003, ScreenTagID, Tag);
-}
-
 void TQFTB_03::FormShow()
 {
-    opening::ShowYesNo();
+    common::ShowYesNo();
     NextHook = OnYesNoClick;
 }
 
 // Yes: the claim belongs with the FAO, so nothing entered for a tax claim is kept.
 void TQFTB_03::ChildFormYesNoClick(QObject* Sender)
 {
-    if (opening::Backtracking())
+    if (common::Backtracking())
         return;
-    if (opening::AnsweredYes(Sender)) {
-        if (!DeleteAllFTBData())
+    if (common::AnsweredYes(Sender)) {
+        if (!common::EndClaim())
             return;  // the user kept the data: stay on the question
-        opening::LeaveForNextSection();
     } else {
         ScreenItem = 8;
     }
-    opening::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

@@ -15,7 +15,4 @@ public:
 
     TTextLbl* TextLbl1 = nullptr;          // the question and the three situations
     TTextLbl* TextLblYellowBox = nullptr;  // what Yes and No mean
-
-private:
-    void TextLblScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
 };

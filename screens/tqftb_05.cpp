@@ -4,9 +4,9 @@
 #include <QRadioButton>
 
 #include "data_clearing.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
@@ -64,7 +64,7 @@ QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* 
 TQFTB_05::TQFTB_05()
 {
     setObjectName(QStringLiteral("TQFTB_05"));
-    rf::SetUpForm(this, 525, kIconForm);
+    common::SetUpForm(this, 525, kIconForm);
 
     // The heading is centred on column 70 of its label, which sits centred over the screen.
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(245, 8, 160, 22), {R"(<AC;X70><T1>Your personal details<.>)"});
@@ -89,7 +89,7 @@ TQFTB_05::TQFTB_05()
     TextLblOS = build::TextLabel(this, "TextLblOS", QRect(8, 204, 490, 40),
                                  {R"(Have you been overseas for a continuous period of 26 weeks or more at any)",
                                   R"(time since 1 July <V99997>?)"});
-    rf::AnswerYearTags(TextLblOS, {rf::kYearRuleStart});
+    common::AnswerYearTags(TextLblOS, {common::kYearRuleStart});
     GroupBoxOS = YesNoPair(this, "GroupBoxOS", 204, "RadioButtonOSYes", kOverseasLongYes, "RadioButtonOSNo",
                            kOverseasLongNo, RadioButtonOSYes, RadioButtonOSNo);
 
@@ -97,13 +97,13 @@ TQFTB_05::TQFTB_05()
         this, "TextLblOSThisYear", QRect(8, 254, 490, 40),
         {R"(Have you <C12;T4;J528>travelled overseas<.> at any time during this income year)",
          R"((1 July <V99998> to 30 June <V99999>)?)"});
-    rf::AnswerYearTags(TextLblOSThisYear, {rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLblOSThisYear, {common::kYearFirst, common::kYearSecond});
     GroupBoxOSThisYear = YesNoPair(this, "GroupBoxOSThisYear", 254, "RadioButtonOSThisYearYes", kOverseasThisYearYes,
                                    "RadioButtonOSThisYearNo", kOverseasThisYearNo, RadioButtonOSThisYearYes,
                                    RadioButtonOSThisYearNo);
 
-    TextLblYellowBox = rf::YellowBox(
-        this, QRect(8, 372, 614, 32),
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 372, 614, 32),
         {R"(<T0>)", R"(<s1>)", R"(<s2;y6><X10><T0>Any periods that you are overseas may affect your FTB entitlement.<.>)",
          R"(<s3>)"});
     TextLblYellowBox->SetCurrentSection(2);
@@ -117,7 +117,7 @@ void TQFTB_05::FormShow()
 
 void TQFTB_05::CheckValid(QObject*, TCloseAction&)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     RequireEdit(TEPB, kAmountsMissing, true);
     RequireEdit(TEFI, kAmountsMissing, true);
@@ -128,7 +128,7 @@ void TQFTB_05::CheckValid(QObject*, TCloseAction&)
 
 void TQFTB_05::ChildFormYesNoClick(QObject*)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     // Time overseas matters only when both answers are Yes; otherwise the periods table goes.
     if (RadioButtonOSYes->isChecked() && RadioButtonOSThisYearYes->isChecked()) {

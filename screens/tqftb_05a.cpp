@@ -3,9 +3,9 @@
 #include <QColor>
 
 #include "field_store.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
@@ -25,12 +25,12 @@ const char* const kSpousesEntered =
 TQFTB_05a::TQFTB_05a()
 {
     setObjectName(QStringLiteral("TQFTB_05a"));
-    rf::SetUpForm(this, 506, kIconQuestion);
+    common::SetUpForm(this, 506, kIconQuestion);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 44),
         {R"(<T1>Did you have a <C12;T5;J517>spouse<.;T1> at any time during the period from 1 July <V99998> to 30 June <V99999>?<.>)"});
-    rf::AnswerYearTags(TextLbl1, {rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     RolloverLbl = build::TextLabel(this, "RolloverLbl", QRect(8, 60, 614, 40),
                                    {"Data on this screen has been rolled over from your 2002 tax return and needs to be "
@@ -39,8 +39,8 @@ TQFTB_05a::TQFTB_05a()
     RolloverLbl->SetFontColor(QColor(255, 0, 0));
     RolloverLbl->hide();
 
-    TextLblYellowBox = rf::YellowBox(
-        this, QRect(8, 340, 614, 94),
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 340, 614, 94),
         {R"(<y6;X8>A spouse is a person to whom you were married, or with whom you lived in a de facto)",
          R"(relationship. Answer "Yes" if you had a spouse at any time during the income year, even for part of it.)",
          R"()",
@@ -54,15 +54,15 @@ TQFTB_05a::TQFTB_05a()
 void TQFTB_05a::FormShow()
 {
     RolloverLbl->setVisible(RolloverHasPrefix("FTB Spouse details - "));
-    rf::ShowYesNo();
+    common::ShowYesNo();
     NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
 void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
-    if (rf::IsYes(Sender)) {
+    if (common::AnsweredYes(Sender)) {
         TaxEditAnswer->setText(QStringLiteral("1"));
         ScreenItem += 1;
     } else if (HighestWorksheetNumber(kSpouseGroup) <= 0) {
@@ -74,5 +74,5 @@ void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
         ShowError(kSpousesEntered);
         ScreenItem += 1;
     }
-    rf::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

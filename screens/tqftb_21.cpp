@@ -1,9 +1,9 @@
 #include "tqftb_21.h"
 
 #include "field_store.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -24,7 +24,7 @@ const char* const kWholeYearWarning =
 TQFTB_21::TQFTB_21()
 {
     setObjectName(QStringLiteral("TQFTB_21"));
-    rf::SetUpForm(this, 524, kIconForm);
+    common::SetUpForm(this, 524, kIconForm);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 150),
@@ -37,7 +37,7 @@ TQFTB_21::TQFTB_21()
          R"()",
          R"(FTB paid directly through the FAO cannot also be claimed through the tax system for the same)",
          R"(period. If there were no direct payments, or you are not sure, leave the table blank.)"});
-    rf::AnswerYearTags(TextLbl1, {rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 168, 262, 172), kDirectPaymentTable,
                           {"Start Date|2|2|10||F|F||-1|0|", "End Date|2|2|10||F|F||-1|0|"}, 8);
@@ -45,9 +45,10 @@ TQFTB_21::TQFTB_21()
     XGrid1->SetColWidths(0, 130);
     XGrid1->SetColWidths(1, 130);
 
-    TextLblYellowBox = rf::YellowBox(this, QRect(8, 372, 614, 44),
-                                     {R"(<s0;y6;X8>Enter the date you started receiving payments through the FAO.)",
-                                      R"(<s1;y6;X8>Enter the date you finished receiving payments through the FAO.)"});
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 372, 614, 44),
+        {R"(<s0;y6;X8>Enter the date you started receiving payments through the FAO.)",
+         R"(<s1;y6;X8>Enter the date you finished receiving payments through the FAO.)"});
     XGrid1->OnEnterCell = [this](QObject*, int col, int) { TextLblYellowBox->SetCurrentSection(col); };
 }
 
@@ -60,7 +61,7 @@ void TQFTB_21::FormShow()
 
 void TQFTB_21::ChildFormYesNoClick(QObject*)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     ScreenItem = 12;
 }
@@ -68,7 +69,7 @@ void TQFTB_21::ChildFormYesNoClick(QObject*)
 // An empty table is an answer too: no direct payments, or the user is not sure.
 void TQFTB_21::CheckValid(QObject*, TCloseAction&)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     MayLeave = CheckRequiredColumns(XGrid1, "", true);
     if (MayLeave)

@@ -1,18 +1,14 @@
 #include "tqftb_27.h"
 
-#include "opening_common.h"
 #include "run_state.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_27::TQFTB_27()
 {
     setObjectName(QStringLiteral("QFTB_27"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(542);
-    SetIconKind(kIconQuestion);
-    ShowNextButton = true;
-    ShowPrevButton = true;
+    common::SetUpForm(this, 542, kIconQuestion);
     OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 226), {
@@ -29,34 +25,29 @@ TQFTB_27::TQFTB_27()
         R"(<X10>•<X25>maintenance received for your dependants; and)",
         R"(<X10>•<X25>periods that your dependants spent overseas.)",
     });
-    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 252, 614, 62), {
+    TextLblYellowBox = common::FittedYellowBox(this, "TextLblYellowBox", QRect(8, 252, 614, 62), {
         R"(<X8;y6>If you have this information on hand, click <T1>Yes<.> to start the interview.)",
         R"(<X8>Otherwise click <T1>No<.>: Vorn will take you to the next section of your return, and you can)",
         R"(<X8>come back to the FTB item later. Nothing that you have already entered is lost.)",
     });
 }
 
-void TQFTB_27::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
-{
-    opening::AnswerYears(opening::Year2002 | opening::Year2003, ScreenTagID, Tag);
-}
-
 void TQFTB_27::FormShow()
 {
-    opening::ShowYesNo();
+    common::ShowYesNo();
     NextHook = OnYesNoClick;
 }
 
 // No postpones the interview: the user leaves the item and keeps every answer.
 void TQFTB_27::ChildFormYesNoClick(QObject* Sender)
 {
-    if (opening::Backtracking())
+    if (common::Backtracking())
         return;
-    if (opening::AnsweredYes(Sender))
+    if (common::AnsweredYes(Sender))
         ScreenItem = 9;
     else
-        opening::LeaveForNextSection();
-    opening::ShowRequestedScreen();
+        common::LeaveForNextSection();
+    common::ShowRequestedScreen();
 }

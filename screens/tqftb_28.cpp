@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "date_text.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -53,7 +53,7 @@ std::string OverlapMessage(int start, int end, const std::string& otherDeparture
 TQFTB_28::TQFTB_28()
 {
     setObjectName(QStringLiteral("TQFTB_28"));
-    rf::SetUpForm(this, 529, kIconForm);
+    common::SetUpForm(this, 529, kIconForm);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 126),
@@ -64,7 +64,7 @@ TQFTB_28::TQFTB_28()
          R"()",
          R"(The days on which you left and returned are not counted as days overseas. Leave the return date blank)",
          R"(if you are still overseas, or if your departure was <C12;T4;J514>permanent<.>.)"});
-    rf::AnswerYearTags(TextLbl1, {rf::kYearRuleStart, rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLbl1, {common::kYearRuleStart, common::kYearFirst, common::kYearSecond});
 
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 140, 262, 192), kOverseasPeriodsTable,
                           {"Departure Date|2|2|10||F|F||-1|0|", "Return Date|2|2|10||F|F||-1|0|"}, 9);
@@ -73,14 +73,14 @@ TQFTB_28::TQFTB_28()
     XGrid1->SetColWidths(kReturn, 130);
     XGrid1->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };
 
-    TextLblYellowBox = rf::YellowBox(
-        this, QRect(8, 372, 614, 48),
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 372, 614, 48),
         {R"(<s1;y6;X8>Enter the date you left Australia for your first absence of 26 weeks or more. Only the)",
          R"(weeks after 1 July <V99997> count towards the 26 weeks.)",
          R"(<s2;y6;X8>Enter your departure date.)",
          R"(<s3;y6;X8>Enter the date you returned to Australia. Leave it blank if you are still overseas or if you)",
          R"(left Australia permanently.)"});
-    rf::AnswerYearTags(TextLblYellowBox, {rf::kYearRuleStart});
+    common::AnswerYearTags(TextLblYellowBox, {common::kYearRuleStart});
 }
 
 void TQFTB_28::FormShow()
@@ -101,11 +101,12 @@ void TQFTB_28::XGrid1EnterCell(int col, int row)
 // A departure without a return is a possible permanent departure, which the next screen asks about.
 void TQFTB_28::ChildFormYesNoClick(QObject*)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     ScreenItem = 16;
     for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        if (!rf::CellBlank(XGrid1->CellText(kDeparture, row)) && rf::CellBlank(XGrid1->CellText(kReturn, row))) {
+        if (!common::CellBlank(XGrid1->CellText(kDeparture, row)) &&
+            common::CellBlank(XGrid1->CellText(kReturn, row))) {
             ScreenItem = 15;
             return;
         }
@@ -123,7 +124,7 @@ void TQFTB_28::FinalCheck(QObject*, TCloseAction&)
     const bool thisYear = CheckRowsAndFindThisYear();
     if (!MayLeave)
         return;
-    if (!thisYear && !rf::Backtracking()) {
+    if (!thisYear && !common::Backtracking()) {
         ShowError(kNothingThisYear);
         MayLeave = false;
         return;
@@ -141,8 +142,8 @@ void TQFTB_28::Refuse(const std::string& message, int row)
 
 void TQFTB_28::CheckFirstAbsence()
 {
-    const std::optional<int> departure = rf::CellDate(XGrid1->CellText(kDeparture, 1));
-    const std::optional<int> arrival = rf::CellDate(XGrid1->CellText(kReturn, 1));
+    const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, 1));
+    const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, 1));
     if (!departure || !arrival)
         return;
     const int daysOverseas = *arrival - std::max(*departure, kRuleStart) - 1;
@@ -158,8 +159,8 @@ bool TQFTB_28::CheckRowsAndFindThisYear()
     for (int row = 1; row < XGrid1->RowCount(); ++row) {
         const std::string departureText = XGrid1->CellText(kDeparture, row);
         const std::string arrivalText = XGrid1->CellText(kReturn, row);
-        const bool noDeparture = rf::CellBlank(departureText);
-        const bool noReturn = rf::CellBlank(arrivalText);
+        const bool noDeparture = common::CellBlank(departureText);
+        const bool noReturn = common::CellBlank(arrivalText);
         if (noDeparture && noReturn)
             continue;
         if (noDeparture) {
@@ -167,8 +168,8 @@ bool TQFTB_28::CheckRowsAndFindThisYear()
             return false;
         }
         // Cells only take real dates; a file written elsewhere may still hold something else.
-        const std::optional<int> departure = rf::CellDate(departureText);
-        const std::optional<int> arrival = rf::CellDate(arrivalText);
+        const std::optional<int> departure = common::CellDate(departureText);
+        const std::optional<int> arrival = common::CellDate(arrivalText);
         if (!departure || (!noReturn && !arrival)) {
             Refuse(InvalidDateMessage(departure ? arrivalText : departureText), row);
             return false;
@@ -193,10 +194,10 @@ void TQFTB_28::CheckOverlaps()
     };
     std::vector<Period> periods;
     for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        const std::optional<int> departure = rf::CellDate(XGrid1->CellText(kDeparture, row));
+        const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, row));
         if (!departure)
             continue;
-        const std::optional<int> arrival = rf::CellDate(XGrid1->CellText(kReturn, row));
+        const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, row));
         periods.push_back({row, *departure, arrival.value_or(kOpenEnd)});
     }
     for (const Period& i : periods) {

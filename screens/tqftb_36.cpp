@@ -1,8 +1,8 @@
 #include "tqftb_36.h"
 
 #include "data_clearing.h"
-#include "opening_common.h"
 #include "run_state.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
@@ -21,11 +21,7 @@ const char* const TQFTB_36::kResidencyDeletionText =
 TQFTB_36::TQFTB_36()
 {
     setObjectName(QStringLiteral("QFTB_36"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(552);
-    SetIconKind(kIconQuestion);
-    ShowNextButton = true;
-    ShowPrevButton = true;
+    common::SetUpForm(this, 552, kIconQuestion);
     OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 44), {
@@ -33,7 +29,7 @@ TQFTB_36::TQFTB_36()
         R"(for the purposes of FTB for the whole income year 1 July <V99998> to 30 June <V99999>?<.>)",
     });
     TextLbl1->SetLineSpacing(12);
-    TextLbl1->OnScreenTag = [this](QObject* s, int id, QString& tag) { TextLblScreenTag(s, id, tag); };
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     TextLbl2 = build::TextLabel(this, "TextLbl2", QRect(8, 72, 614, 66), {
         R"(Answer <T1>Yes<.> if you were a resident, or held an approved visa, on every day of the income year.)",
@@ -43,7 +39,7 @@ TQFTB_36::TQFTB_36()
     });
     TextLbl2->SetLineSpacing(12);
 
-    TextLblYellowBox = opening::YellowBox(this, "TextLblYellowBox", QRect(8, 150, 614, 48), {
+    TextLblYellowBox = common::FittedYellowBox(this, "TextLblYellowBox", QRect(8, 150, 614, 48), {
         R"(<X8;y6>If you hold a visa and are not sure whether it allows you to receive FTB, contact the)",
         R"(<X8><C12;T4;J512>Family Assistance Office<.> (FAO) on <T1>13 6150<.>.)",
     });
@@ -55,14 +51,9 @@ TQFTB_36::TQFTB_36()
     TaxEditResQuetionAnswered->hide();
 }
 
-void TQFTB_36::TextLblScreenTag(QObject*, int ScreenTagID, QString& Tag)
-{
-    opening::AnswerYears(opening::Year2002 | opening::Year2003, ScreenTagID, Tag);
-}
-
 void TQFTB_36::FormShow()
 {
-    opening::ShowYesNo();
+    common::ShowYesNo();
     NextHook = OnYesNoClick;
 }
 
@@ -70,9 +61,9 @@ void TQFTB_36::FormShow()
 // goes past it; a user who keeps the table goes to it to review it.
 void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
 {
-    if (opening::Backtracking())
+    if (common::Backtracking())
         return;
-    const bool residentAllYear = opening::AnsweredYes(Sender) &&
+    const bool residentAllYear = common::AnsweredYes(Sender) &&
                                  ConfirmClearFields({kTagResidencyTable}, kResidencyDeletionCaption, "", false,
                                                     kResidencyDeletionText);
     if (residentAllYear) {
@@ -82,5 +73,5 @@ void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
         ScreenItem = 10;
         TaxEditResQuetionAnswered->SetValueText(QStringLiteral("0"));
     }
-    opening::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

@@ -22,7 +22,4 @@ public:
     // Asked before Yes clears a residency table already filled in.
     static const char* const kResidencyDeletionCaption;
     static const char* const kResidencyDeletionText;
-
-private:
-    void TextLblScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
 };

@@ -4,9 +4,9 @@
 
 #include "data_clearing.h"
 #include "field_store.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -40,7 +40,7 @@ const char* const kEmptyTableWarning =
 TQFTB_37::TQFTB_37()
 {
     setObjectName(QStringLiteral("TQFTB_37"));
-    rf::SetUpForm(this, 552, kIconForm);
+    common::SetUpForm(this, 552, kIconForm);
 
     // A table from an older file may hold something else under the tag; it cannot be shown.
     if (GetFieldType(kResidencyTable) != dtList)
@@ -55,7 +55,7 @@ TQFTB_37::TQFTB_37()
          R"((or the holder of an approved visa) and when you were not, during the income year 1 July <V99998> to)",
          R"(30 June <V99999>. Enter one row for each period. The periods must not overlap, and together they must)",
          R"(cover the whole income year.)"});
-    rf::AnswerYearTags(TextLbl1, {rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 134, 522, 192), kResidencyTable,
                           {"Residency Status|2|0|30|0|F|T|0||||2|1|2|Not Australian resident|Australian resident|",
@@ -66,14 +66,14 @@ TQFTB_37::TQFTB_37()
     XGrid1->SetColWidths(1, 135);
     XGrid1->SetColWidths(2, 135);
 
-    TextLblYellowBox = rf::YellowBox(
-        this, QRect(8, 372, 614, 48),
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 372, 614, 48),
         {R"(<s0;y6;X8>Select your residency status for this period of residency from the drop down list.)",
          R"(<s1;y6;X8>Enter the date on which this period of residency started. If it started before 1 July <V99998>,)",
          R"(enter 01/07/<V99998>.)",
          R"(<s2;y6;X8>Enter the date on which this period of residency ended. If it ended after 30 June <V99999>,)",
          R"(enter 30/06/<V99999>.)"});
-    rf::AnswerYearTags(TextLblYellowBox, {rf::kYearFirst, rf::kYearSecond});
+    common::AnswerYearTags(TextLblYellowBox, {common::kYearFirst, common::kYearSecond});
     XGrid1->OnEnterCell = [this](QObject*, int col, int) { TextLblYellowBox->SetCurrentSection(col); };
 
     CheckBoxNotOz = build::CheckBox(this, "CheckBoxNotOz", QRect(8, 440, 200, 17), QStringLiteral("Not resident"),
@@ -92,7 +92,7 @@ void TQFTB_37::FormShow()
 
 void TQFTB_37::ChildFormYesNoClick(QObject*)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
     // The successor is set before anything can refuse: the frame then runs the leave check, which
     // keeps the screen and puts MayLeave back to rest. Leaving the number as it was would re-create
@@ -115,8 +115,8 @@ bool TQFTB_37::ResidentDuringYear() const
     for (int row = 1; row < XGrid1->RowCount(); ++row) {
         if (XGrid1->CellText(0, row) != kResident)
             continue;
-        const auto start = rf::CellDate(XGrid1->CellText(1, row));
-        const auto end = rf::CellDate(XGrid1->CellText(2, row));
+        const auto start = common::CellDate(XGrid1->CellText(1, row));
+        const auto end = common::CellDate(XGrid1->CellText(2, row));
         if (start && end && *start <= kIncomeYearLastDay && *end >= kIncomeYearFirstDay)
             return true;
     }
@@ -134,6 +134,5 @@ void TQFTB_37::ConfirmNotResident(const std::string& warning)
         return;
     // Stored with the screen after the deletion: it tells why this return makes no claim.
     CheckBoxNotOz->setChecked(true);
-    ScreenItem = 1;
-    ScreenSection += 2;
+    common::LeaveForNextSection();
 }

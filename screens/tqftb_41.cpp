@@ -4,9 +4,9 @@
 
 #include "data_clearing.h"
 #include "field_store.h"
-#include "residency_fao_support.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -34,7 +34,7 @@ std::optional<std::string> OpenDepartureText()
     if (!cells)
         return std::nullopt;
     for (std::size_t i = 0; i + 1 < cells->size(); i += kColumns) {
-        if (!rf::CellBlank((*cells)[i]) && rf::CellBlank((*cells)[i + 1]))
+        if (!common::CellBlank((*cells)[i]) && common::CellBlank((*cells)[i + 1]))
             return (*cells)[i];
     }
     return std::nullopt;
@@ -45,11 +45,11 @@ std::optional<std::string> OpenDepartureText()
 TQFTB_41::TQFTB_41()
 {
     setObjectName(QStringLiteral("TQFTB_41"));
-    rf::SetUpForm(this, 529, kIconQuestion);
+    common::SetUpForm(this, 529, kIconQuestion);
 
     QString question = QString::fromLatin1(kQuestion);
     if (const std::optional<std::string> departure = OpenDepartureText()) {
-        departure_ = rf::CellDate(*departure);
+        departure_ = common::CellDate(*departure);
         question.replace(QLatin1String(kDatePlaceholder), FromWin1252(*departure));
     }
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 8, 614, 26), {});
@@ -69,15 +69,15 @@ TQFTB_41::TQFTB_41()
 
 void TQFTB_41::FormShow()
 {
-    rf::ShowYesNo();
+    common::ShowYesNo();
     NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
 void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
 {
-    if (rf::Backtracking())
+    if (common::Backtracking())
         return;
-    const bool permanent = rf::IsYes(Sender);
+    const bool permanent = common::AnsweredYes(Sender);
     CheckBoxPermanentDeparture->setChecked(permanent);
     if (permanent && departure_ && *departure_ < kIncomeYearFirstDay) {
         // Gone for good before the year began: nothing of the year can be claimed.
@@ -95,5 +95,5 @@ void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
     } else {
         ScreenItem = 16;
     }
-    rf::ShowRequestedScreen();
+    common::ShowRequestedScreen();
 }

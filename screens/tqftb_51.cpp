@@ -1,19 +1,15 @@
 #include "tqftb_51.h"
 
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_51::TQFTB_51()
 {
     setObjectName(QStringLiteral("QFTB_51"));
-    SetCaption(QStringLiteral("Family Tax Benefit"));
-    SetHelpContext(542);
-    SetIconKind(kIconInformation);
-    ShowNextButton = true;
-    ShowPrevButton = true;
+    common::SetUpForm(this, 542, kIconInformation);
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 84), {
         R"(<S12;T1>Completing the family tax benefit (FTB) item in Vorn<.>)",
@@ -43,7 +39,7 @@ void TQFTB_51::FormShow()
 
 void TQFTB_51::ChildFormYesNoClick(QObject*)
 {
-    if (FrameWnd && FrameWnd->Backtracking)
+    if (common::Backtracking())
         return;
     ScreenItem = 4;
 }

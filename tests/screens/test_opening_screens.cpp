@@ -6,18 +6,14 @@
 
 #include <memory>
 
-#include "opening_fixture.h"
 #include "screen_factory.h"
+#include "screen_fixture.h"
 #include "tax_edit.h"
 #include "validation.h"
 
 namespace {
 
 // The texts as the user must read them.
-const std::string kDeleteCaption = "Warning You Are About to Delete Data";
-const std::string kDeleteText =
-    "You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
-    "If you select \"Yes\" all FTB data will be lost.";
 const std::string kResidencyCaption = "Data deletion pending";
 const std::string kResidencyText =
     "You have already entered information in the residency table, selecting \"Yes\" will cause this information "
@@ -107,7 +103,7 @@ private slots:
     // there and the host learns the number).
     void overviewGoesToTheIntroduction()
     {
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(7803);
         QCOMPARE(run.Shown(), 7803);
         QVERIFY(!run.frame->BtnNext->isHidden());
@@ -166,7 +162,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(bool, deleted);
 
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         if (claim)
             FillClaim();
         run.Start(screen);
@@ -186,8 +182,8 @@ private slots:
             const RecordedPrompt& box = run.prompts.Shown().front();
             QCOMPARE(box.icon, PromptIcon::Warning);
             QCOMPARE(box.buttons, PromptButtons::YesNo);
-            QCOMPARE(box.caption, kDeleteCaption);
-            QCOMPARE(box.text, kDeleteText);
+            QCOMPARE(box.caption, kDeleteAllCaption);
+            QCOMPARE(box.text, kDeleteAllText);
         }
         QCOMPARE(run.Shown(), next);
         QCOMPARE(run.frame->FailedScreenIndex(), left);
@@ -209,7 +205,7 @@ private slots:
     // A refused deletion leaves the question answerable: No then moves on as usual.
     void refusedDeletionThenOtherAnswer()
     {
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         FillClaim();
         run.Start(7805);
         run.prompts.Expect(PromptAnswer::No);
@@ -248,7 +244,7 @@ private slots:
         QFETCH(int, resident);
         QFETCH(bool, tableKept);
 
-        OpeningRun run;  // 7810 and 7811 lie outside this table: the run stops there
+        ScreenRun run(OpeningScreens());  // 7810 and 7811 lie outside this table: the run stops there
         if (table)
             FillResidencyTable();
         SetFieldVal(1246, 1200);
@@ -275,7 +271,7 @@ private slots:
     // The answer comes back when the user returns to the question, and a later answer replaces it.
     void residencyAnswerIsReplaced()
     {
-        OpeningRun run(ProductionScreenTable());
+        ScreenRun run(ProductionScreenTable());
         SetFieldVal(1268, 1);
         run.Start(7809);
         QCOMPARE(run.Find<TTaxEdit>("TaxEditResQuetionAnswered")->text(), QStringLiteral("1"));
@@ -289,7 +285,7 @@ private slots:
     // (an accelerator clicks its button after a short animation, hence the waits).
     void keyboardOnly()
     {
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         const auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), modifiers);
         };
@@ -314,7 +310,7 @@ private slots:
     // Prev walks back through the questions without answering them again.
     void prevReshowsTheQuestions()
     {
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(7805);
         run.No();
         run.Yes();

@@ -3,7 +3,7 @@
 // also saved as it appears in the frame.
 #include <QTest>
 
-#include "opening_fixture.h"
+#include "screen_fixture.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, markup);
         QFETCH(QStringList, drawn);
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(number);
         auto* label = run.Find<TTextLbl>("TextLbl1");
         QVERIFY(label);
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QStringList, phrases);
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(number);
         run.frame->grab();
         const QString text = AllDrawnLines(run.frame->CurrentScreen()).join(QLatin1Char('\n'));
@@ -106,7 +106,7 @@ private slots:
     // help topic.
     void overviewSteps()
     {
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(7803);
         auto* steps = run.Find<TTextLbl>("TextLblSteps");
         QVERIFY(steps);
@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, labelName);
         QFETCH(std::vector<int>, topics);
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(number);
         auto* label = run.Find<TTextLbl>(qPrintable(labelName));
         QVERIFY(label);
@@ -181,9 +181,9 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, picture);
-        OpeningRun run;
+        ScreenRun run(OpeningScreens());
         run.Start(number);
-        run.Screenshot(picture);
+        SaveScreenshot(*run.frame, picture);
         run.frame->grab();
         const QList<TTextLbl*> labels = run.frame->CurrentScreen()->findChildren<TTextLbl*>();
         QVERIFY(!labels.isEmpty());

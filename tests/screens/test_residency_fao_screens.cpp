@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "residency_fixture.h"
 #include "screen_factory.h"
+#include "screen_fixture.h"
 #include "tax_edit.h"
 #include "validation.h"
 
@@ -37,9 +37,7 @@ const QString kEmptyResidency = QStringLiteral(
     "benefit.\r\n\r\nIf this is correct and you wish to continue select \"Yes\". All FTB data will be deleted and you "
     "will be taken to the next section of Vorn. If this is incorrect (you were an Australian resident for social "
     "security purposes) select \"No\" and enter your residency information in the table.");
-const QString kDeleteAll = QStringLiteral(
-    "You have previously entered FTB data, are you sure you want to continue with this deletion?\rIf you select "
-    "\"Yes\" all FTB data will be lost.");
+const QString kDeleteAll = QString::fromStdString(kDeleteAllText);
 const QString kWholeYearPaid = QStringLiteral(
     "The dates entered indicate that you have claimed or intended to claim a direct payment through FAO for the "
     "entire year\r\nAre you sure that this is correct? \r\n\r\nIf you answer Yes, you will be taken back to the "
@@ -50,22 +48,6 @@ const QString kSpousesEntered = QStringLiteral(
 
 const QString kResident = QStringLiteral("Australian resident");
 const QString kNotAResident = QStringLiteral("Not Australian resident");
-
-QStringList Texts(const ResidencyFixture& f)
-{
-    QStringList out;
-    for (const std::string& t : f.PromptTexts())
-        out << QString::fromStdString(t);
-    return out;
-}
-
-QStringList Captions(const ResidencyFixture& f)
-{
-    QStringList out;
-    for (const RecordedPrompt& p : f.prompts.Shown())
-        out << QString::fromStdString(p.caption);
-    return out;
-}
 
 void AddSpouse(int number, const std::string& name)
 {
@@ -148,7 +130,7 @@ void TestResidencyFaoScreens::registersAndShowsEachScreen()
     QVERIFY(entry);
     QCOMPARE(QString::fromLatin1(entry->className), className);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     SetTable(1249, {"01/01/2000", "31/12/2000", "05/03/2003", ""});
     f.Start(number);
     QCOMPARE(f.Shown(), number);
@@ -210,7 +192,7 @@ void TestResidencyFaoScreens::yellowBoxFollowsTheCell()
     QFETCH(int, row);
     QFETCH(int, section);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     f.Start(number);
     auto* box = f.Find<TTextLbl>("TextLblYellowBox");
     auto* grid = f.Find<TXGrid>("XGrid1");
@@ -295,7 +277,7 @@ void TestResidencyFaoScreens::residencyTable()
     QFETCH(QStringList, captions);
     QFETCH(bool, neverResident);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     if (ftbData)
         SetFieldVal(kSomeFTBAnswer, 2500);
     f.Start(7810);
@@ -308,8 +290,8 @@ void TestResidencyFaoScreens::residencyTable()
 
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
-    QCOMPARE(Captions(f), captions);
+    QCOMPARE(f.PromptTexts(), texts);
+    QCOMPARE(f.PromptCaptions(), captions);
     QCOMPARE(f.prompts.Pending(), std::size_t{0});
     QVERIFY(MayLeave);
     if (shown == 0)
@@ -331,7 +313,7 @@ void TestResidencyFaoScreens::residencyTable()
 // A refused Next leaves the very screen in place, and the next Next is judged afresh.
 void TestResidencyFaoScreens::residencyRefusalKeepsTheScreenAndNextGoesOn()
 {
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     f.Start(7810);
     QPointer<TChildForm> screen = f.Screen();
     f.Answer("N");
@@ -395,7 +377,7 @@ void TestResidencyFaoScreens::directPayments()
     QFETCH(int, failed);
     QFETCH(QStringList, texts);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     if (!rows.isEmpty())
         SetTable(kDirectPayments, rows);
     f.Start(7811);
@@ -404,7 +386,7 @@ void TestResidencyFaoScreens::directPayments()
 
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     QCOMPARE(f.prompts.Pending(), std::size_t{0});
     QVERIFY(MayLeave);
     QCOMPARE(TableCells(kDirectPayments), rows);
@@ -415,7 +397,7 @@ void TestResidencyFaoScreens::directPayments()
 // Prev never validates: a table that breaks the rules does not keep the user on the screen.
 void TestResidencyFaoScreens::directPaymentsAreNotCheckedGoingBack()
 {
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     SetTable(kResidencyTable, {kResident, "01/07/2002", "30/06/2003"});
     f.Start(7810);
     f.Next();
@@ -457,7 +439,7 @@ void TestResidencyFaoScreens::spouseQuestion()
     QFETCH(QString, answer);
     QFETCH(QStringList, texts);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     for (int n = 1; n <= spouses; ++n)
         AddSpouse(n, "Spouse " + std::to_string(n));
     if (!stored.isEmpty())
@@ -470,7 +452,7 @@ void TestResidencyFaoScreens::spouseQuestion()
 
     QCOMPARE(f.Shown(), 0);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     if (!texts.isEmpty())
         QCOMPARE(f.prompts.Shown().front().icon, PromptIcon::Error);
     QCOMPARE(QString::fromStdString(GetFieldStr(kHadSpouse)), answer);
@@ -494,7 +476,7 @@ void TestResidencyFaoScreens::rolloverNoticeShowsForRolledOverSpouses()
     QFETCH(QStringList, rollover);
     QFETCH(bool, visible);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     if (!rollover.isEmpty())
         SetTable(1390, rollover);
     f.Start(7817);
@@ -520,7 +502,7 @@ void TestResidencyFaoScreens::screenshots()
     struct Shot {
         int number;
         std::function<void()> fill;         // the store before the screen shows
-        std::function<void(ResidencyFixture&)> onScreen;  // answers given on screen
+        std::function<void(ScreenRun&)> onScreen;  // answers given on screen
     };
     const std::vector<Shot> shots{
         {7810,
@@ -528,7 +510,7 @@ void TestResidencyFaoScreens::screenshots()
              SetTable(kResidencyTable, {kResident, "01/07/2002", "14/10/2002", kNotAResident, "15/10/2002",
                                         "31/01/2003", kResident, "01/02/2003", "30/06/2003"});
          },
-         [](ResidencyFixture& f) { f.Find<TXGrid>("XGrid1")->SelectCell(1, 2); }},
+         [](ScreenRun& f) { f.Find<TXGrid>("XGrid1")->SelectCell(1, 2); }},
         {7811, [] { SetTable(kDirectPayments, {"01/07/2002", "30/09/2002"}); }, nullptr},
         {7813,
          [] {
@@ -545,13 +527,13 @@ void TestResidencyFaoScreens::screenshots()
         {7817, [] { SetTable(1390, {"FTB Spouse details - Jane Citizen"}); }, nullptr},
     };
     for (const Shot& shot : shots) {
-        ResidencyFixture f;
+        ScreenRun f(ResidencyAndFaoScreens());
         shot.fill();
         f.Start(shot.number);
         QCOMPARE(f.Shown(), shot.number);
         if (shot.onScreen)
             shot.onScreen(f);
-        ResidencyFixture::Settle();
+        ScreenRun::Settle();
         QVERIFY(SaveScreenshot(f.main, QString::number(shot.number)));
     }
 }

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "residency_fixture.h"
+#include "screen_fixture.h"
 #include "tax_edit.h"
 #include "tqftb_41.h"
 
@@ -43,23 +43,13 @@ const QString kIneligible = QStringLiteral(
     "You have entered a permanent departure date before the start of the income year, consequently you are not "
     "eligible to claim FTB for this income year.\r\rIf this permanent departure date is correct click \"Yes\" and "
     "Vorn will take you to the next topic. Otherwise select \"No\" and correct your departure date.");
-const QString kDeleteAll = QStringLiteral(
-    "You have previously entered FTB data, are you sure you want to continue with this deletion?\rIf you select "
-    "\"Yes\" all FTB data will be lost.");
+const QString kDeleteAll = QString::fromStdString(kDeleteAllText);
 
 QString Overlap(const char* start, const char* end, const char* otherStart, const char* otherEnd)
 {
     return QStringLiteral("Dates for periods oversaes are can not overlap.\rThe period %1 to %2 overlaps with\rthe "
                           "period %3 to %4.")
         .arg(QLatin1String(start), QLatin1String(end), QLatin1String(otherStart), QLatin1String(otherEnd));
-}
-
-QStringList Texts(const ResidencyFixture& f)
-{
-    QStringList out;
-    for (const std::string& t : f.PromptTexts())
-        out << QString::fromStdString(t);
-    return out;
 }
 
 // A long absence that satisfies the 26-week rule and lies before the income year.
@@ -134,7 +124,7 @@ void TestResidencyOverseas::personalDetails()
     QFETCH(QString, focus);
     QFETCH(bool, tableKept);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     const QStringList table{"01/02/2000", "15/09/2000", "20/12/2002", "10/01/2003"};
     if (tableHeld)
         SetTable(kOverseasTable, table);
@@ -154,7 +144,7 @@ void TestResidencyOverseas::personalDetails()
 
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     QCOMPARE(f.prompts.Pending(), std::size_t{0});
     QVERIFY(MayLeave);
     if (!focus.isEmpty())
@@ -230,7 +220,7 @@ void TestResidencyOverseas::overseasPeriods()
     QFETCH(QStringList, texts);
     QFETCH(int, row);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     if (!rows.isEmpty())
         SetTable(kOverseasTable, rows);
     f.Start(7814);
@@ -239,7 +229,7 @@ void TestResidencyOverseas::overseasPeriods()
 
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     QVERIFY(MayLeave);
     QCOMPARE(TableCells(kOverseasTable), rows);
     if (row > 0) {
@@ -273,7 +263,7 @@ void TestResidencyOverseas::overseasPeriodsGoingBack()
     QFETCH(int, shown);
     QFETCH(QStringList, texts);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     SetFieldVal(1246, 0.0011L);
     SetFieldVal(1247, 0.0011L);
     SetFieldVal(1248, 0.0011L);
@@ -287,7 +277,7 @@ void TestResidencyOverseas::overseasPeriodsGoingBack()
     f.Answer(QString(texts.size(), QLatin1Char('O')));
     f.Prev();
     QCOMPARE(f.Shown(), shown);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     QVERIFY(MayLeave);
     QVERIFY(!f.frame->Backtracking);
     if (shown == 7814) {
@@ -339,7 +329,7 @@ void TestResidencyOverseas::permanentDeparture()
     QFETCH(bool, permanent);
     QFETCH(bool, deleted);
 
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     // The first open period names the date; a later one does not.
     const QStringList rows = kLongAbsence + QStringList{departure, "", "01/09/2002", ""};
     SetTable(kOverseasTable, rows);
@@ -352,7 +342,7 @@ void TestResidencyOverseas::permanentDeparture()
 
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.frame->FailedScreenIndex(), failed);
-    QCOMPARE(Texts(f), texts);
+    QCOMPARE(f.PromptTexts(), texts);
     QCOMPARE(f.prompts.Pending(), std::size_t{0});
     QVERIFY(MayLeave);
     QCOMPARE(FieldChecked(kPermanentDeparture), permanent);
@@ -364,7 +354,7 @@ void TestResidencyOverseas::permanentDeparture()
 // Keeping the data on the ineligibility question keeps the user on the question, free to answer again.
 void TestResidencyOverseas::permanentDepartureKeptDataStaysOnTheQuestion()
 {
-    ResidencyFixture f;
+    ScreenRun f(ResidencyAndFaoScreens());
     SetTable(kOverseasTable, kLongAbsence + QStringList{"15/06/2002", ""});
     f.Start(7815);
     auto* screen = qobject_cast<TQFTB_41*>(f.Screen());

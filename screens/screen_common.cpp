@@ -1,4 +1,4 @@
-#include "residency_fao_support.h"
+#include "screen_common.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,21 +9,26 @@
 #include <QString>
 
 #include "child_form.h"
+#include "data_clearing.h"
 #include "date_text.h"
 #include "frame.h"
+#include "run_state.h"
 #include "screen_protocol.h"
 #include "text_functions.h"
 #include "text_label.h"
 
-namespace rf {
+namespace common {
 
-void SetUpForm(TChildForm* form, int helpContext, int iconKind)
+void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons buttons)
 {
     form->SetCaption(QString::fromLatin1(kCaption));
     form->SetHelpContext(helpContext);
     form->SetIconKind(iconKind);
-    form->ShowNextButton = true;
-    form->ShowPrevButton = true;
+    const bool yesNo = buttons == FormButtons::YesNo;
+    form->ShowNextButton = !yesNo;
+    form->ShowPrevButton = !yesNo;
+    form->ShowYesButton = yesNo;
+    form->ShowNoButton = yesNo;
 }
 
 bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
@@ -34,14 +39,25 @@ void ShowYesNo()
         return;
     FrameWnd->BtnYes->show();
     FrameWnd->BtnNo->show();
+    FrameWnd->BtnNext->hide();
 }
 
-bool IsYes(const QObject* sender) { return FrameWnd && sender == FrameWnd->BtnYes; }
+bool AnsweredYes(const QObject* sender) { return FrameWnd && sender == FrameWnd->BtnYes; }
 
-void ShowRequestedScreen()
+void ShowRequestedScreen() { PostShowScreen(FrameWnd); }
+
+void LeaveForNextSection()
 {
-    if (FrameWnd)
-        PostShowScreen(FrameWnd);
+    ScreenSection += 2;
+    ScreenItem = 1;
+}
+
+bool EndClaim()
+{
+    if (!DeleteAllFTBData())
+        return false;
+    LeaveForNextSection();
+    return true;
 }
 
 void AnswerYearTags(TTextLbl* label, std::initializer_list<int> tags)
@@ -59,9 +75,9 @@ void AnswerYearTags(TTextLbl* label, std::initializer_list<int> tags)
     };
 }
 
-TTextLbl* YellowBox(QWidget* parent, QRect geometry, build::Lines lines)
+TTextLbl* YellowBox(QWidget* parent, const char* name, QRect geometry, build::Lines lines)
 {
-    TTextLbl* box = build::TextLabel(parent, "TextLblYellowBox", geometry, lines);
+    TTextLbl* box = build::TextLabel(parent, name, geometry, lines);
     box->SetColor(QColor(255, 255, 192));
     // A sunken edge in greys: the usual white highlight would vanish against the white screen.
     QPalette edge = box->palette();
@@ -69,6 +85,15 @@ TTextLbl* YellowBox(QWidget* parent, QRect geometry, build::Lines lines)
     edge.setColor(QPalette::Light, QColor(192, 192, 192));
     box->setPalette(edge);
     box->SetBevelOuter(TBevelCut::bvLowered);
+    return box;
+}
+
+TTextLbl* FittedYellowBox(QWidget* parent, const char* name, QRect geometry, build::Lines lines)
+{
+    TTextLbl* box = YellowBox(parent, name, geometry, lines);
+    box->SetLineSpacing(12);
+    box->SetCalculateHeight(true);
+    box->SetBottomMargin(8);
     return box;
 }
 
@@ -81,4 +106,4 @@ std::optional<int> CellDate(const std::string& cell)
 
 bool CellBlank(const std::string& cell) { return Trim(cell).empty() || IsBlankDateText(cell); }
 
-}  // namespace rf
+}  // namespace common

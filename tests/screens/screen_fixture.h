@@ -1,6 +1,7 @@
-// Drives the real frame over the residency, FAO, overseas and spouse screens: every other number
-// (the opening screens, 7812, 7816, 7818, 7822, the exits) lies outside this table, so asking for
-// it ends the run with that number as the frame's FailedScreenIndex.
+// A run of the interview frame over a table of real screens (a group, or the production table):
+// fresh store and protocol, scripted prompts, help recorded instead of shown, the frame in a
+// stand-in main window of the module's size. A number outside the table ends the run with that
+// number as the frame's FailedScreenIndex.
 #pragma once
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "child_form.h"
 #include "field_store.h"
 #include "frame.h"
+#include "help_link.h"
 #include "run_state.h"
 #include "screen_protocol.h"
 #include "screen_table.h"
@@ -25,9 +27,9 @@
 #include "text_label.h"
 #include "xgrid.h"
 
-class ResidencyFixture {
+class ScreenRun {
 public:
-    ResidencyFixture()
+    explicit ScreenRun(TScreenTable table)
     {
         DeveloperMode = false;
         CreateFieldStore();
@@ -41,27 +43,29 @@ public:
         ListHook = nullptr;
         MayLeave = true;
         ScreenShowing = false;
+        previousHelp_ = SetHelpViewer([this](int context) { helpShown.push_back(context); });
 
         main.setObjectName(QStringLiteral("MainForm"));
         main.resize(800, 575);
-        frame = new TFrameWnd(&main, ResidencyAndFaoScreens());
+        frame = new TFrameWnd(&main, table);
         frame->setGeometry(0, 36, 800, 539);
         QObject::connect(frame, &TFrameWnd::closeMainWindow, frame, [this](int m) { closes.push_back(m); });
         main.show();
         main.activateWindow();
         (void)QTest::qWaitForWindowActive(&main);
     }
-    ~ResidencyFixture()
+    ~ScreenRun()
     {
         delete frame;
+        SetHelpViewer(std::move(previousHelp_));
         NextHook = nullptr;
         LeaveHook = nullptr;
         ListHook = nullptr;
         MayLeave = true;
         ScreenShowing = false;
     }
-    ResidencyFixture(const ResidencyFixture&) = delete;
-    ResidencyFixture& operator=(const ResidencyFixture&) = delete;
+    ScreenRun(const ScreenRun&) = delete;
+    ScreenRun& operator=(const ScreenRun&) = delete;
 
     void Start(int number)
     {
@@ -70,7 +74,7 @@ public:
         frame->ShowScreen();
         Settle();
     }
-    // Delivers posted events (show-screen messages, deferred work).
+    // Delivers posted events (the show-screen messages that answer handlers post, deferred work).
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -93,7 +97,7 @@ public:
             prompts.Expect(c == 'Y' ? PromptAnswer::Yes : c == 'N' ? PromptAnswer::No : PromptAnswer::Ok);
     }
 
-    // The screen on show (0 when the run has left the module).
+    // The screen on show, or 0 once the interview has left the module.
     int Shown() const
     {
         return frame->CurrentScreen() ? frame->CurrentSection() * 100 + frame->CurrentItem() : 0;
@@ -105,19 +109,37 @@ public:
         return Screen() ? Screen()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 
-    std::vector<std::string> PromptTexts() const
+    // The texts and captions of the boxes shown so far, in order.
+    QStringList PromptTexts() const
     {
-        std::vector<std::string> texts;
+        QStringList texts;
         for (const RecordedPrompt& p : prompts.Shown())
-            texts.push_back(p.text);
+            texts << QString::fromStdString(p.text);
         return texts;
+    }
+    QStringList PromptCaptions() const
+    {
+        QStringList captions;
+        for (const RecordedPrompt& p : prompts.Shown())
+            captions << QString::fromStdString(p.caption);
+        return captions;
     }
 
     ScriptedPrompts prompts;
     QWidget main;
     TFrameWnd* frame = nullptr;
     std::vector<int> closes;
+    std::vector<int> helpShown;
+
+private:
+    THelpViewer previousHelp_;
 };
+
+// The box that asks before every FTB answer is deleted.
+inline const std::string kDeleteAllCaption = "Warning You Are About to Delete Data";
+inline const std::string kDeleteAllText =
+    "You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
+    "If you select \"Yes\" all FTB data will be lost.";
 
 // Cells of a table, row by row, as the store holds them.
 inline void SetTable(int tag, const QStringList& cells)
@@ -149,19 +171,26 @@ inline void FillGrid(TXGrid* grid, const QStringList& cells)
     }
 }
 
-// What a label says, after a paint: its runs joined, a line break after each line.
+// The text a label's last drawing pass put on each of its lines (runs with the same top).
+inline QStringList DrawnLines(const TTextLbl* label)
+{
+    QStringList lines;
+    int top = -1;
+    for (const PlacedRun& run : label->Runs()) {
+        if (lines.isEmpty() || run.rect.top() != top) {
+            lines << QString();
+            top = run.rect.top();
+        }
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+// What a label says, after a paint: its lines joined by line breaks.
 inline QString LabelText(TTextLbl* label)
 {
     (void)label->grab();
-    QString text;
-    int top = -1;
-    for (const PlacedRun& run : label->Runs()) {
-        if (top >= 0 && run.rect.top() != top)
-            text += QLatin1Char('\n');
-        top = run.rect.top();
-        text += run.text;
-    }
-    return text;
+    return DrawnLines(label).join(QLatin1Char('\n'));
 }
 
 // What the screen's visible labels say.
@@ -175,12 +204,14 @@ inline QString ShownText(QWidget* screen)
     return text;
 }
 
-// Saves the frame as shown to FTB_SCREENSHOT_DIR (when that is set) under `name`.png.
-inline bool SaveScreenshot(QWidget& window, const QString& name)
+// Saves `widget` as shown to FTB_SCREENSHOT_DIR (when that is set) under `name`.png; false when
+// nothing was saved.
+inline bool SaveScreenshot(QWidget& widget, const QString& name)
 {
     const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return false;
     QDir().mkpath(folder);
-    return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    QCoreApplication::processEvents();
+    return widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

@@ -1,0 +1,64 @@
+// What the question screens share: their form properties, the frame's state and buttons as the
+// screens see them, the ways out of the module, the year placeholders of their texts, the yellow
+// note box, and the dates of their tables.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include <QRect>
+
+#include "screen_builder.h"
+
+class QObject;
+class QWidget;
+class TChildForm;
+class TTextLbl;
+
+namespace common {
+
+// The caption every screen here carries in the frame's title bar.
+inline constexpr const char* kCaption = "Family Tax Benefit";
+
+// The buttons a form asks for. The frame does not read the request: it shows the buttons the
+// screen shows when it is shown.
+enum class FormButtons { NextPrev, YesNo };
+// Caption, help context and icon kind of a screen, and the buttons its form asks for (Next and Prev
+// on every screen but 7805).
+void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons buttons = FormButtons::NextPrev);
+
+// The frame is re-showing a screen from its history: answer handlers and leave checks stand aside.
+bool Backtracking();
+// Shows the frame's Yes and No buttons in place of Next.
+void ShowYesNo();
+// The answer came from the frame's Yes button.
+bool AnsweredYes(const QObject* sender);
+// Asks the frame to show ScreenSection/ScreenItem once the current handler has returned.
+void ShowRequestedScreen();
+
+// The user cannot or will not claim: the host's next section (screen 8001).
+void LeaveForNextSection();
+// No claim can be made through the tax system: every FTB answer goes (after asking, when there are
+// any) and the interview leaves for the next section. False when the user kept the data.
+bool EndClaim();
+
+// Year placeholders of the screens' texts: 99997 is the start of the 26-week overseas rule,
+// 99998 and 99999 the calendar years of the income year.
+inline constexpr int kYearRuleStart = 99997;
+inline constexpr int kYearFirst = 99998;
+inline constexpr int kYearSecond = 99999;
+// Makes `label` answer the given placeholders (and no others).
+void AnswerYearTags(TTextLbl* label, std::initializer_list<int> tags);
+
+// The light-yellow note box behind a sunken edge; its sections hold one message each.
+TTextLbl* YellowBox(QWidget* parent, const char* name, QRect geometry, build::Lines lines);
+// A yellow box whose lines stand a little apart and whose edge ends a few pixels below its last
+// line, however many lines its section has.
+TTextLbl* FittedYellowBox(QWidget* parent, const char* name, QRect geometry, build::Lines lines);
+
+// A table's date cell as a day number; nothing when it is blank or not a date.
+std::optional<int> CellDate(const std::string& cell);
+bool CellBlank(const std::string& cell);
+
+}  // namespace common
