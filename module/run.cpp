@@ -13,6 +13,7 @@
 #include "frame.h"
 #include "help_viewer.h"
 #include "main_form.h"
+#include "prompts.h"
 #include "ftb_exports.h"
 #include "qt_prompts.h"
 #include "run_state.h"
@@ -126,7 +127,10 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
         MainForm->move(left, top);
         MainForm->resize(width, height);
         MainForm->ResizeMain();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The host waits for the close notification: tell the user, and let the host go on.
+        ShowError(std::string("The Family Tax Benefit interview could not be started: ") + e.what());
+        NotifyHostClosed(kFtbClosedByUser);
     }
 }
 
@@ -146,7 +150,8 @@ extern "C" FTB_EXPORT unsigned char FreeDLLResources()
             FrameWnd->CloseFrame();
         ProcessPendingMessages();
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ShowError(std::string("The Family Tax Benefit interview could not be ended cleanly: ") + e.what());
         return 0;
     }
 }
