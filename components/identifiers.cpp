@@ -1,6 +1,7 @@
 #include "identifiers.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "text_functions.h"
 
@@ -10,18 +11,21 @@ int Digit(char c) { return c - '0'; }
 
 // The common preparation of the fixed-length kinds: nothing entered passes, a lone "0" fails,
 // spaces are removed. Anything but digits fails: a letter has no digit value to weigh.
-enum class Prepared { Pass, Fail, Check };
-Prepared Prepare(std::string_view text, std::string& digits)
+// The verdict that needs no checksum (a blank passes; "0" or a non-digit fails), or nothing when
+// `digits` must be checked.
+std::optional<bool> Prepare(std::string_view text, std::string& digits)
 {
     const std::string trimmed = Trim(text);
     if (trimmed.empty()) {
-        return Prepared::Pass;
+        return true;
     }
     if (trimmed == "0") {
-        return Prepared::Fail;
+        return false;
     }
     digits = RemoveSpaces(trimmed);
-    return AllDigits(digits) ? Prepared::Check : Prepared::Fail;
+    if (!AllDigits(digits))
+        return false;
+    return std::nullopt;
 }
 
 int WeightedSum(const std::string& digits, std::initializer_list<int> weights)
@@ -71,10 +75,8 @@ std::string FixedLength(std::string_view text, std::size_t length)
 bool IsValidTFN(std::string_view text)
 {
     std::string d;
-    switch (Prepare(text, d)) {
-    case Prepared::Pass: return true;
-    case Prepared::Fail: return false;
-    case Prepared::Check: break;
+    if (const std::optional<bool> verdict = Prepare(text, d)) {
+        return *verdict;
     }
     int sum = 0;
     switch (d.size()) {
@@ -101,10 +103,8 @@ bool IsValidABN(std::string_view text)
 bool IsValidACN(std::string_view text)
 {
     std::string d;
-    switch (Prepare(text, d)) {
-    case Prepared::Pass: return true;
-    case Prepared::Fail: return false;
-    case Prepared::Check: break;
+    if (const std::optional<bool> verdict = Prepare(text, d)) {
+        return *verdict;
     }
     if (d.size() != 9) {
         return false;
@@ -121,10 +121,8 @@ bool IsValidACN(std::string_view text)
 bool IsValidSFN(std::string_view text)
 {
     std::string d;
-    switch (Prepare(text, d)) {
-    case Prepared::Pass: return true;
-    case Prepared::Fail: return false;
-    case Prepared::Check: break;
+    if (const std::optional<bool> verdict = Prepare(text, d)) {
+        return *verdict;
     }
     if (d.size() != 9) {
         return false;
@@ -154,10 +152,8 @@ bool IsValidDIN(std::string_view text)
 bool IsValidEGN(std::string_view text)
 {
     std::string d;
-    switch (Prepare(text, d)) {
-    case Prepared::Pass: return true;
-    case Prepared::Fail: return false;
-    case Prepared::Check: break;
+    if (const std::optional<bool> verdict = Prepare(text, d)) {
+        return *verdict;
     }
     if (d == "00000000" || d.size() != 8) {
         return false;
