@@ -1,5 +1,6 @@
-// The engine operations that run on screen changes, on the large family: they must stay
-// interactive (relevant dependants under 2 ms, derived data under 20 ms, claim check under 5 ms).
+// The engine operations that run on screen changes, on the large family. Goals for a screen change
+// to feel instant, which these figures are read against (nothing enforces them): relevant
+// dependants under 2 ms, derived data under 20 ms, claim check under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include "claim_validation.h"

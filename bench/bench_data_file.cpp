@@ -1,4 +1,4 @@
-// Open and save of a large data file, and the cipher beside a bare call of the cipher library.
+// Open and save of a large data file, and the cipher beside the same calls of the cipher library.
 #include <benchmark/benchmark.h>
 
 #include <openssl/evp.h>
@@ -156,6 +156,11 @@ void BM_OpenLargeFile(benchmark::State& state)
         std::abort();
     const auto size = std::filesystem::file_size(file);
     for (auto _ : state) {
+        // The module opens into a new, empty store.
+        state.PauseTiming();
+        FreeFieldStore();
+        CreateFieldStore();
+        state.ResumeTiming();
         if (OpenDataFile(file) != kOpenReadToEnd)
             std::abort();
     }
@@ -236,22 +241,24 @@ void BM_DecipherBytes(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * enciphered.size()));
 }
 
-// The library alone: one update call over the same bytes with a context set up beforehand.
-void BM_RawEvpUpdate(benchmark::State& state)
+// The library alone, with the same work around it as the project's cipher does per call (the
+// cipher fetched once, then per call a new keyed context, a wiping output buffer, one update over
+// the same bytes, the context freed): the difference to BM_EncipherBytes is the project's own code.
+void BM_RawEvpEncipher(benchmark::State& state)
 {
     const SecureBytes plain = Buffer(static_cast<std::size_t>(state.range(0)) / 8 * 8);
-    SecureBytes out(plain.size());
     const FileKey key = MakeKey("123456782");
     EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "DES-EDE-ECB", nullptr);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex2(ctx, cipher, key.bytes.data(), nullptr, nullptr);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
     for (auto _ : state) {
+        SecureBytes out(plain.size());
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex2(ctx, cipher, key.bytes.data(), nullptr, nullptr);
+        EVP_CIPHER_CTX_set_padding(ctx, 0);
         int n = 0;
         EVP_EncryptUpdate(ctx, out.data(), &n, plain.data(), static_cast<int>(plain.size()));
         benchmark::DoNotOptimize(out.data());
+        EVP_CIPHER_CTX_free(ctx);
     }
-    EVP_CIPHER_CTX_free(ctx);
     EVP_CIPHER_free(cipher);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
@@ -265,7 +272,7 @@ BENCHMARK(BM_MakeKey);
 
 // The large file's size, and a megabyte.
 BENCHMARK(BM_EncipherBytes)->Arg(150 << 10)->Arg(1 << 20);
-BENCHMARK(BM_RawEvpUpdate)->Arg(150 << 10)->Arg(1 << 20);
+BENCHMARK(BM_RawEvpEncipher)->Arg(150 << 10)->Arg(1 << 20);
 BENCHMARK(BM_DecipherBytes)->Arg(150 << 10)->Arg(1 << 20);
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "control_scaling.h"
 #include "form_resizer.h"
+#include "qtest_suites.h"
 #include "text_label.h"
 
 class FormResizerTest : public QObject {
@@ -42,6 +44,35 @@ private slots:
         inner_->setGeometry(5, 7, 133, 21);
     }
     void cleanup() { delete form_; }
+
+    // Every scaled position and size goes through MulDiv: halves round away from zero, whatever the
+    // signs, and a zero denominator gives -1.
+    void mulDiv_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("exact") << 300 << 3 << 2 << 450;
+        QTest::newRow("below a half") << 7 << 1 << 3 << 2;
+        QTest::newRow("above a half") << 8 << 1 << 3 << 3;
+        QTest::newRow("half up") << 5 << 1 << 2 << 3;
+        QTest::newRow("negative number, half") << -5 << 1 << 2 << -3;
+        QTest::newRow("negative numerator, half") << 5 << -1 << 2 << -3;
+        QTest::newRow("negative denominator, half") << 5 << 1 << -2 << -3;
+        QTest::newRow("two negatives, half") << -5 << -1 << 2 << 3;
+        QTest::newRow("negative, below a half") << -7 << 1 << 3 << -2;
+        QTest::newRow("product past 32 bits") << 2147483647 << 2 << 2 << 2147483647;
+        QTest::newRow("zero denominator") << 1 << 1 << 0 << -1;
+    }
+    void mulDiv()
+    {
+        QFETCH(int, number);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, expected);
+        QCOMPARE(MulDiv(number, numerator, denominator), expected);
+    }
 
     void collectsTheNamedControls()
     {
@@ -247,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormResizerTest)
+FTB_TEST_SUITE(FormResizerTest)
 #include "test_form_resizer.moc"

@@ -5,6 +5,7 @@
 
 #include "date_text.h"
 #include "number_format.h"
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 #include "tax_edit.h"
 
@@ -780,5 +781,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTaxEdit)
+FTB_TEST_SUITE(TestTaxEdit)
 #include "test_tax_edit.moc"

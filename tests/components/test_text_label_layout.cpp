@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "label_test_support.h"
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 
 class TextLabelLayoutTest : public QObject {
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextLabelLayoutTest)
+FTB_TEST_SUITE(TextLabelLayoutTest)
 #include "test_text_label_layout.moc"

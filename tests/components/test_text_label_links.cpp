@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "label_test_support.h"
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 
 class TextLabelLinksTest : public QObject {
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextLabelLinksTest)
+FTB_TEST_SUITE(TextLabelLinksTest)
 #include "test_text_label_links.moc"

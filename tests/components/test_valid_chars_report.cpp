@@ -1,6 +1,7 @@
 // A bad accepted-character list reaches the user once, and accepts nothing.
 #include <QTest>
 
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 #include "valid_chars_report.h"
 
@@ -31,5 +32,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ValidCharsReportTest)
+FTB_TEST_SUITE(ValidCharsReportTest)
 #include "test_valid_chars_report.moc"

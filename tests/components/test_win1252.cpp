@@ -1,6 +1,7 @@
 // Windows-1252 texts at the widget boundary.
 #include <QTest>
 
+#include "qtest_suites.h"
 #include "win1252.h"
 
 class Win1252Test : public QObject {
@@ -51,5 +52,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Win1252Test)
+FTB_TEST_SUITE(Win1252Test)
 #include "test_win1252.moc"

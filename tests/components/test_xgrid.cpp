@@ -1,4 +1,5 @@
 // The editable table: column definitions, titles, typing and the cell checks.
+#include "qtest_suites.h"
 #include "xgrid_test_support.h"
 
 using namespace xgridtest;
@@ -381,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestXGrid)
+FTB_TEST_SUITE(TestXGrid)
 #include "test_xgrid.moc"

@@ -1,4 +1,5 @@
 // The editable table: its keys, rows, pick list, sort, load and save, focus and scaling.
+#include "qtest_suites.h"
 #include "xgrid_test_support.h"
 
 using namespace xgridtest;
@@ -530,5 +531,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestXGridRows)
+FTB_TEST_SUITE(TestXGridRows)
 #include "test_xgrid_rows.moc"

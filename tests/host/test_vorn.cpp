@@ -7,6 +7,7 @@
 
 #include "data_file.h"
 #include "field_store.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "scripted_prompts.h"
 #include "vorn_window.h"
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVorn)
+FTB_TEST_SUITE(TestVorn)
 #include "test_vorn.moc"

@@ -9,6 +9,7 @@
 #include "child_form.h"
 #include "control_binding.h"
 #include "field_store.h"
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "scripted_prompts.h"
 #include "tax_edit.h"
@@ -308,5 +309,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ControlBindingTest)
+FTB_TEST_SUITE(ControlBindingTest)
 #include "test_control_binding.moc"

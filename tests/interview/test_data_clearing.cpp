@@ -3,6 +3,7 @@
 // screen history.
 #include "data_clearing.h"
 #include "engine_extras_support.h"
+#include "qtest_suites.h"
 
 using namespace extras;
 using fixture::Day;
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DataClearingTest)
+FTB_TEST_SUITE(DataClearingTest)
 #include "test_data_clearing.moc"

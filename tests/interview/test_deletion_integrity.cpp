@@ -6,6 +6,7 @@
 
 #include "deletion_integrity.h"
 #include "engine_extras_support.h"
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "test_screens.h"
 
@@ -137,7 +138,7 @@ private slots:
             QCOMPARE(s.prompts.Shown().size(), std::size_t(1));
             const RecordedPrompt& box = s.prompts.Shown()[0];
             QCOMPARE(box.text, kIntro + lines.toStdString() + kTail);
-            QCOMPARE(box.caption, std::string(kDeletionWarningCaption));
+            QCOMPARE(box.caption, std::string("Warning"));
             QCOMPARE(box.icon, PromptIcon::Warning);
             QCOMPARE(box.buttons, PromptButtons::YesNo);
         }
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DeletionIntegrityTest)
+FTB_TEST_SUITE(DeletionIntegrityTest)
 #include "test_deletion_integrity.moc"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "text_label.h"
 #include "test_screens.h"
@@ -442,5 +443,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameNavigationTest)
+FTB_TEST_SUITE(FrameNavigationTest)
 #include "test_frame_navigation.moc"

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "control_scaling.h"
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "test_screens.h"
 
@@ -102,7 +105,8 @@ private slots:
             d = before.height();
         }
         const QRect te1 = f.Find<TTaxEdit>("TE1")->geometry();
-        QCOMPARE(te1.topLeft(), QPoint(MulDiv(300, m, d), MulDiv(100, m, d)));
+        const auto scaled = [&](int v) { return int(std::floor(double(v) * m / d + 0.5)); };
+        QCOMPARE(te1.topLeft(), QPoint(scaled(300), scaled(100)));
         QCOMPARE(f.frame->CurrentScreen()->geometry(), f.frame->ClientPanel->rect());
     }
 
@@ -154,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameResizeTest)
+FTB_TEST_SUITE(FrameResizeTest)
 #include "test_frame_resize.moc"

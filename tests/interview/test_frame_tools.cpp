@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "test_screens.h"
 
@@ -302,5 +303,5 @@ private:
     }
 };
 
-QTEST_MAIN(FrameToolsTest)
+FTB_TEST_SUITE(FrameToolsTest)
 #include "test_frame_tools.moc"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "screen_builder.h"
 #include "text_label.h"
 #include "test_screens.h"
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameWorksheetsTest)
+FTB_TEST_SUITE(FrameWorksheetsTest)
 #include "test_frame_worksheets.moc"

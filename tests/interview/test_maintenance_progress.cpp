@@ -2,6 +2,7 @@
 // screen with the index it points at, and the payer-table test.
 #include "engine_extras_support.h"
 #include "maintenance_progress.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "xgrid.h"
 
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MaintenanceProgressTest)
+FTB_TEST_SUITE(MaintenanceProgressTest)
 #include "test_maintenance_progress.moc"

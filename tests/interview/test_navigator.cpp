@@ -7,6 +7,7 @@
 #include "family_builder.h"
 #include "navigator.h"
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "test_screens.h"
 #include "validation.h"
 
@@ -307,5 +308,5 @@ private:
     std::unique_ptr<ScriptedPrompts> prompts_;
 };
 
-QTEST_MAIN(NavigatorTest)
+FTB_TEST_SUITE(NavigatorTest)
 #include "test_navigator.moc"

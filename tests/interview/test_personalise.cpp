@@ -5,6 +5,7 @@
 
 #include "engine_extras_support.h"
 #include "personalise.h"
+#include "qtest_suites.h"
 #include "text_label.h"
 
 using namespace extras;
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PersonaliseTest)
+FTB_TEST_SUITE(PersonaliseTest)
 #include "test_personalise.moc"

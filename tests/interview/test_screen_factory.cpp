@@ -12,6 +12,7 @@
 #include "child_form.h"
 #include "control_binding.h"
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_factory.h"
@@ -75,10 +76,17 @@ private slots:
             QCOMPARE(shared->item, number % 100);
     }
 
-    void theModuleHasNoScreensYet()
+    // The frame creates from the table the module installs; before that, and for a number the table
+    // lacks, there is no screen and the interview ends there.
+    void theModuleTableIsTheOneInstalled()
     {
-        // Every number ends the interview until the question screens are added to the table.
         QVERIFY(ModuleScreenTable().empty());
+        QVERIFY(!CreateScreen(7803));
+        SetModuleScreenTable(kTable);
+        std::unique_ptr<TChildForm> screen(CreateScreen(7803));
+        QVERIFY(dynamic_cast<TOtherScreen*>(screen.get()));
+        QVERIFY(!CreateScreen(7805));
+        SetModuleScreenTable({});
         QVERIFY(!CreateScreen(7803));
     }
 
@@ -191,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFactoryTest)
+FTB_TEST_SUITE(ScreenFactoryTest)
 #include "test_screen_factory.moc"

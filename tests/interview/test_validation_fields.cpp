@@ -9,6 +9,7 @@
 #include "child_form.h"
 #include "control_binding.h"
 #include "field_store.h"
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 #include "screen_protocol.h"
 #include "tax_edit.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ValidationFieldsTest)
+FTB_TEST_SUITE(ValidationFieldsTest)
 #include "test_validation_fields.moc"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ValidationTablesTest)
+FTB_TEST_SUITE(ValidationTablesTest)
 #include "test_validation_tables.moc"

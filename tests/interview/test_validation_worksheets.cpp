@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "field_store.h"
+#include "qtest_suites.h"
 #include "scripted_prompts.h"
 #include "validation.h"
 
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ValidationWorksheetsTest)
+FTB_TEST_SUITE(ValidationWorksheetsTest)
 #include "test_validation_worksheets.moc"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "interview_harness.h"
+#include "qtest_suites.h"
 #include "tax_edit.h"
 #include "xgrid.h"
 
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInterviewEndToEnd)
+FTB_TEST_SUITE(TestInterviewEndToEnd)
 #include "test_interview_e2e.moc"

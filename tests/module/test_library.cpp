@@ -10,6 +10,7 @@
 #include "data_file.h"
 #include "field_store.h"
 #include "ftb_exports.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 
 class TestLibrary : public QObject {
@@ -83,7 +84,8 @@ private slots:
                 reinterpret_cast<const unsigned char*>(identity.constData()),
                 reinterpret_cast<const unsigned char*>(empty.constData()), 7803, 10, 10, 800, 600, 0, 0);
             QCoreApplication::processEvents();
-            (void)failed();
+            // The host closed nothing and no screen failed: the run is still on its first screen.
+            QCOMPARE(int(failed()), 0);
             QCOMPARE(int(freeRes()), 1);
         }
         // Both runs ended with the final save: the file still opens with the identity.
@@ -101,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLibrary)
+FTB_TEST_SUITE(TestLibrary)
 #include "test_library.moc"

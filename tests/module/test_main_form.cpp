@@ -12,6 +12,7 @@
 #include "help_link.h"
 #include "main_form.h"
 #include "main_form_fixture.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "run_state_module.h"
 #include "scripted_prompts.h"
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormTest)
+FTB_TEST_SUITE(MainFormTest)
 #include "test_main_form.moc"

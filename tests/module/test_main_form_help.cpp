@@ -4,11 +4,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
+#include <memory>
+#include <set>
+
+#include "child_form.h"
+#include "field_store.h"
 #include "help_file.h"
 #include "help_viewer.h"
+#include "qtest_suites.h"
+#include "run_state.h"
+#include "screen_table.h"
 #include "scripted_prompts.h"
+#include "text_label.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -23,6 +33,34 @@ const char* const kSample = R"(<html><body>
 <section id="12x"><h2>Not a number</h2></section>
 <section id="600"><p>No heading.</p></section>
 </body></html>)";
+
+// Every help context number that the module's screens use: each screen's own, a control's own, and
+// the links in the screens' mark-up (<...;J504;...>).
+std::set<int> ScreenHelpContexts()
+{
+    static const QRegularExpression link(QStringLiteral("[<;]J(\\d+)[;>]"));
+    std::set<int> contexts;
+    CreateFieldStore();
+    for (const TScreenClass& entry : ProductionScreenTable()) {
+        ScreenSection = entry.number / 100;
+        ScreenItem = entry.number % 100;
+        const std::unique_ptr<TChildForm> screen(entry.create());
+        contexts.insert(screen->HelpContext());
+        for (QObject* child : screen->findChildren<QObject*>()) {
+            if (const QVariant own = child->property("HelpContext"); own.isValid())
+                contexts.insert(own.toInt());
+            if (auto* label = qobject_cast<TTextLbl*>(child)) {
+                for (const QString& line : label->Text()) {
+                    for (auto m = link.globalMatch(line); m.hasNext();)
+                        contexts.insert(m.next().captured(1).toInt());
+                }
+            }
+        }
+    }
+    FreeFieldStore();
+    contexts.erase(0);
+    return contexts;
+}
 
 }  // namespace
 
@@ -65,9 +103,9 @@ private slots:
         QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const std::vector<HelpTopic> topics = ParseHelpFile(file.readAll().toStdString());
-        for (int context : {504, 506, 511, 522, 524, 525, 529, 530, 539, 542, 544, 545, 546, 550, 552, 553, 555, 557,
-                            569, 570, 571, 573, 574, 575, 576, 577, 579, 581, 582, 583, 584, 585,
-                            512, 514, 517, 528, 540, 541}) {
+        const std::set<int> contexts = ScreenHelpContexts();
+        QVERIFY(contexts.size() > 20);
+        for (int context : contexts) {
             const auto topic = FindHelpTopic(topics, context);
             QVERIFY2(topic && !topic->title.empty(), qPrintable(QString::number(context)));
         }
@@ -124,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+FTB_TEST_SUITE(HelpTest)
 #include "test_main_form_help.moc"

@@ -15,6 +15,7 @@
 #include "frame.h"
 #include "main_form.h"
 #include "main_form_fixture.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "save_box.h"
 #include "scripted_prompts.h"
@@ -389,5 +390,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormSaveTest)
+FTB_TEST_SUITE(MainFormSaveTest)
 #include "test_main_form_save.moc"

@@ -2,6 +2,7 @@
 // typed.
 #include <QTest>
 
+#include "qtest_suites.h"
 #include "save_name.h"
 
 class SaveNameTest : public QObject {
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SaveNameTest)
+FTB_TEST_SUITE(SaveNameTest)
 #include "test_main_form_save_name.moc"

@@ -9,6 +9,7 @@
 #include "field_store.h"
 #include "ftb_exports.h"
 #include "main_form.h"
+#include "qtest_suites.h"
 #include "run_state.h"
 #include "run_state_module.h"
 #include "scripted_prompts.h"
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRun)
+FTB_TEST_SUITE(TestRun)
 #include "test_run.moc"

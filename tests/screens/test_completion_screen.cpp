@@ -12,6 +12,7 @@
 
 #include "../calc/family_builder.h"
 #include "navigator_bar.h"
+#include "qtest_suites.h"
 #include "screen_table.h"
 #include "test_screens.h"
 #include "text_label.h"
@@ -206,6 +207,15 @@ const std::string kJoQuestion =
     "status table. If Jo was not your partner at any time throughout the income You should delete their details "
     "from Vorn. To delete this spouse's details select \"No\" and Vorn will return you to the \"Spouse Details\" "
     "screen from where you can delete the record for Jo";
+
+const std::string kSamQuestion =
+    "Sam does not appear in the marital status table. Do You wish to change the marital status table?\r\n\r\n"
+    "The reason for this error message is that you have entered spouse details for Sambut have not included this "
+    "spouse in the table of marital status at any time during the income year 1 July 2002 to 30 June 2003. \r\n\r\n"
+    "If you wish to edit the marital status table select \"Yes\" and Vorn will now return you to the marital "
+    "status table. If Sam was not your partner at any time throughout the income You should delete their details "
+    "from Vorn. To delete this spouse's details select \"No\" and Vorn will return you to the \"Spouse Details\" "
+    "screen from where you can delete the record for Sam";
 
 }  // namespace
 
@@ -447,7 +457,7 @@ private slots:
         if (problem == 0)
             QCOMPARE(box.text, kJoQuestion);
         else
-            QCOMPARE(box.text, TQFTB_38::MaritalStatusQuestion("Sam"));
+            QCOMPARE(box.text, kSamQuestion);
         QCOMPARE(run.Shown(), screen);
         QCOMPARE(SpouseIndex(), spouse);
         QCOMPARE(PrevRefusedItem(), screen % 100);
@@ -525,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompletionScreenTest)
+FTB_TEST_SUITE(CompletionScreenTest)
 #include "test_completion_screen.moc"

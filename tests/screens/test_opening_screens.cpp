@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "qtest_suites.h"
 #include "screen_factory.h"
 #include "screen_fixture.h"
 #include "tax_edit.h"
@@ -326,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OpeningScreensTest)
+FTB_TEST_SUITE(OpeningScreensTest)
 #include "test_opening_screens.moc"

@@ -3,6 +3,7 @@
 // also saved as it appears in the frame.
 #include <QTest>
 
+#include "qtest_suites.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OpeningTextsTest)
+FTB_TEST_SUITE(OpeningTextsTest)
 #include "test_opening_texts.moc"

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "qtest_suites.h"
 #include "screen_factory.h"
 #include "screen_fixture.h"
 #include "tax_edit.h"
@@ -538,5 +539,5 @@ void TestResidencyFaoScreens::screenshots()
     }
 }
 
-QTEST_MAIN(TestResidencyFaoScreens)
+FTB_TEST_SUITE(TestResidencyFaoScreens)
 #include "test_residency_fao_screens.moc"

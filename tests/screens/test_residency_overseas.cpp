@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "qtest_suites.h"
 #include "screen_fixture.h"
 #include "tax_edit.h"
 #include "tqftb_41.h"
@@ -376,5 +377,5 @@ void TestResidencyOverseas::permanentDepartureKeptDataStaysOnTheQuestion()
     QCOMPARE(f.prompts.Shown().size(), std::size_t{2});
 }
 
-QTEST_MAIN(TestResidencyOverseas)
+FTB_TEST_SUITE(TestResidencyOverseas)
 #include "test_residency_overseas.moc"

@@ -23,6 +23,10 @@
 
 namespace testdata {
 
+// The 55 bytes every data file starts with; the host writes and checks the same bytes, so they are
+// written out here rather than taken from the code under test.
+inline const std::string kSignature = "Vorn Return Keeper'2003 (c) Ovel National Revenue Dept ";
+
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes ReadBytes(const std::string& path)
@@ -78,7 +82,7 @@ struct PlainBuilder {
     PlainBuilder& Number(long double v) { return Value(ExtendedToBytes(v)); }
     PlainBuilder& Header(int section = 0, int item = 0, std::vector<int> history = {})
     {
-        Text(std::string(kFileSignature)).I32(section).I32(item).I32(static_cast<std::int64_t>(history.size()));
+        Text(kSignature).I32(section).I32(item).I32(static_cast<std::int64_t>(history.size()));
         for (int h : history)
             I32(h);
         return *this;

@@ -236,7 +236,7 @@ TEST_F(OpenFile, TypesAreTakenAsStored)
 
 TEST_F(OpenFile, HistoryCutShortLoadsTheEntriesPresent)
 {
-    PlainBuilder plain = PlainBuilder().Text(std::string(kFileSignature)).I32(78).I32(3).I32(5).I32(7803).I32(7804);
+    PlainBuilder plain = PlainBuilder().Text(kSignature).I32(78).I32(3).I32(5).I32(7803).I32(7804);
     WriteBytes(Path("A.TAX"), EncipherPlain(plain.bytes, "1"));
     IdentityText = "1";
     ASSERT_EQ(OpenDataFile(Path("A.TAX")), kOpenReadToEnd);

@@ -49,9 +49,11 @@ protected:
         FileLoaded = false;
         ScreenHistory.clear();
         prompts_.Clear();
-        prompts_.Expect(PromptAnswer::Ok);
+        prompts_.Expect(PromptAnswer::Ok);  // a damaged file is reported once; the tests check when
         const int result = OpenDataFile(Path("BAD.TAX"));
-        return {result, prompts_.Shown().size()};
+        const std::size_t shown = prompts_.Shown().size();
+        EXPECT_EQ(prompts_.Withdraw(), shown == 0 ? 1u : 0u);
+        return {result, shown};
     }
 
     // Every record present is an original one ending by `readUpTo` (any record, when
@@ -135,7 +137,7 @@ TEST_F(DamagedFile, FlippedBitInEachBlock)
             const Outcome o = Open(bytes);
             ASSERT_LE(o.messages, 1u);
             EXPECT_EQ(o.result != kOpenReadToEnd, o.messages == 1u);
-            if (block * 8 < kFileSignature.size()) {
+            if (block * 8 < kSignature.size()) {
                 EXPECT_EQ(o.result, kOpenBadSignature);
                 EXPECT_TRUE(FilledTags().empty());
             }

@@ -161,8 +161,10 @@ TEST_F(SaveSafety, WriteFailureAtEveryByte)
         prompts_.Expect(PromptAnswer::Ok);
         DataChanged = false;
         const int result = SaveDataFile(file_);
-        if (result == 0)
+        if (result == 0) {
+            EXPECT_EQ(prompts_.Withdraw(), 1u) << "a save that succeeded reported something";
             break;
+        }
         EXPECT_EQ(result, ENOSPC);
         EXPECT_EQ(OnlyMessage(), "Unable to save file - " + file_ + " (No space left on device)");
         EXPECT_TRUE(DataChanged);
@@ -260,6 +262,7 @@ TEST_F(SaveSafety, RealFailuresOfTheSystem)
                               prompts_.Shown()[0].text == "Unable to save file - " + file_ + " (File too large)";
         ::_exit(result == EFBIG && reported && DataChanged ? 0 : 1);
     }
+    EXPECT_EQ(prompts_.Withdraw(), 1u);  // the child answered with its own copy
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -360,7 +363,7 @@ TEST_F(SaveSafety, KilledWhileSaving)
         for (const std::string& name : FilesIn(dir_)) {
             EXPECT_NE(name.size() >= 4 ? name.substr(name.size() - 4) : name, ".SEC");
             const Bytes content = ReadBytes(Path(name));
-            EXPECT_EQ(std::search(content.begin(), content.end(), kFileSignature.begin(), kFileSignature.end()),
+            EXPECT_EQ(std::search(content.begin(), content.end(), kSignature.begin(), kSignature.end()),
                       content.end())
                 << name << " holds deciphered data";
         }

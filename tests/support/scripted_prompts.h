@@ -1,5 +1,8 @@
 // Test double for the prompt seam: records every box and answers from a queue. A box that no
-// answer was queued for fails the test through `onUnexpected` (by default: report and abort).
+// answer was queued for fails the test through `onUnexpected` (by default: report and abort). An
+// answer still queued when the double is cleared or destroyed fails the test too, naming the
+// answers, through the handler of `SetUnusedAnswerHandler` (by default: report and abort): a test
+// that expects a box must see it appear.
 #pragma once
 
 #include <deque>
@@ -42,11 +45,20 @@ public:
     const std::vector<RecordedPrompt>& Shown() const { return shown_; }
     int Beeps() const { return beeps_; }
     std::size_t Pending() const { return answers_.size() + inputs_.size(); }
+    // Forgets what was shown; answers still queued count as unused.
     void Clear();
+    // Takes back the answers still queued and says how many there were, for a test in which
+    // whether a box appears is what it checks (and a forked child, which takes its own copy).
+    std::size_t Withdraw();
+
+    // How unused answers are reported in this process (the test runners install theirs).
+    static void SetUnusedAnswerHandler(std::function<void(const std::string&)> handler);
 
     std::function<void(const std::string&)> onUnexpected;
 
 private:
+    void ReportUnused();
+
     struct Queued {
         bool input;
         PromptAnswer answer;
