@@ -187,7 +187,7 @@ void TQFTB_06::BuildAddress()
     build::TextLabel(this, "AddressLbl", QRect(330, 62, 292, 20), {R"(<T1>Postal address<.>)"});
     int y = 88;
     const auto row = [&](const char* name, const char* caption, int width, int tag, const TaxEditSettings& s) {
-        TTaxEdit* edit = CaptionedEdit(this, name, QString::fromLatin1(caption), QRect(330, y + 3, 90, 32),
+        TTaxEdit* edit = CaptionedEdit(this, name, QString::fromLatin1(caption), QRect(330, y + 3, 90, 16),
                                        QRect(424, y, width, kEditHeight), tag, s);
         y += kRowHeight;
         return edit;
@@ -204,8 +204,12 @@ void TQFTB_06::BuildAddress()
     postcode.ValidChars = "0..9";
     TaxEditPostcode = row("TaxEditPostcode", "Postcode", 44, 1104, postcode);
     TaxEditCountry = CaptionedEdit(this, "TaxEditCountry", QStringLiteral("Country, if not Australia"),
-                                   QRect(330, y + 3, 92, 32), QRect(424, y + 6, 140, kEditHeight), 1105,
-                                   AddressText(20));
+                                   QRect(330, y + 3, 90, 30), QRect(424, y, 140, kEditHeight), 1105, AddressText(20));
+    // The longest caption takes two lines.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("TaxEditCountryLbl"))) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void TQFTB_06::BuildIncome()

@@ -50,7 +50,7 @@ TQFTB_08::TQFTB_08()
 
     // The status column may hold a whole spouse name with its tax file number: no length limit, so
     // that a cell always equals the name it was picked as.
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 116, 448, 222), kMaritalStatusTable,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 122, 423, 213), kMaritalStatusTable,
                           {"Marital status OR spouse name|2|0|0|0|F|T|0||||10|1|1|Single|",
                            "Start\rdate|2|2|10||F|F||-1|0|", "End\rdate|2|2|10||F|F||-1|0|",
                            "Agreed percentage|2|1|3|0|F|F|0|F|0|100||-1|0|F|"},

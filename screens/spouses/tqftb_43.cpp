@@ -32,11 +32,10 @@ TQFTB_43::TQFTB_43()
     common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     // No length limit on the recipient, so that a cell always equals the spouse name it was picked as.
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 116, 468, 152), kBlindRateTable,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 116, 453, 119), kBlindRateTable,
                           {"Recipient|2|0|0|0|F|T|0||||6|1|1|You|", "Start Date|2|2|10||F|F||-1|0|",
                            "End Date|2|2|10||F|F||-1|0|"},
                           6);
-    XGrid1->SetTitleLines(2);
     XGrid1->SetColWidths(kRecipient, 230);
     XGrid1->SetColWidths(kStart, 110);
     XGrid1->SetColWidths(kEnd, 110);
@@ -47,7 +46,7 @@ TQFTB_43::TQFTB_43()
     };
 
     TextLblYellowBox = common::YellowBox(
-        this, "TextLblYellowBox", QRect(8, 372, 614, 44),
+        this, "TextLblYellowBox", QRect(8, 262, 614, 44),
         {R"(<s0;y6;X8>Select the recipient from the drop down list.)",
          R"(<s1;y6;X8>Enter the latest of the beginning of the income year or the beginning of receipt of this allowance.)",
          R"(<s2;y6;X8>Enter the latest of  the end of the income year or the end of the receipt of this allowance.)"});

@@ -3,6 +3,8 @@
 // section.
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -405,7 +407,16 @@ void TestSpouseTables::screenshots()
         auto* grid = f.Find<TXGrid>("XGrid1");
         QVERIFY(grid->SelectCell(0, 3));
         grid->DropDown();
-        QVERIFY(SaveScreenshot(f.main, QStringLiteral("7821_picklist")));
+        QVERIFY(grid->ListVisible());
+        // The open list is a window of its own: drawn over the screen where it stands.
+        TPopupListbox* list = grid->PopupList();
+        QPixmap picture = f.main.grab();
+        {
+            QPainter painter(&picture);
+            painter.drawPixmap(f.main.mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->grab());
+        }
+        const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
+        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("7821_picklist.png"))));
         grid->CloseUp(false);
     }
     {
