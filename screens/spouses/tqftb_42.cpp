@@ -36,7 +36,7 @@ TQFTB_42::TQFTB_42()
          R"(<X20>•   the blind rate of service pension or income support supplement from the Department of)",
          R"(<X36>Veterans' Affairs)",
          R"()",
-         R"(at any time during the income year 1 July <V99998> to 30 June <V99999>?)"});
+         R"(<X0>at any time during the income year 1 July <V99998> to 30 June <V99999>?)"});
     common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
     TextLblYellowBox = common::YellowBox(this, "TextLblYellowBox", QRect(8, 372, 614, 30),

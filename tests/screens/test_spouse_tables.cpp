@@ -426,6 +426,12 @@ void TestSpouseTables::screenshots()
         f.Start(7824);
         QVERIFY(SaveScreenshot(f.main, QStringLiteral("7824")));
     }
+    for (int number : {7819, 7820, 7823, 7825}) {
+        ScreenRun f(ProductionScreenTable());
+        AddSpouse(1, kAnn);
+        f.Start(number);
+        QVERIFY(SaveScreenshot(f.main, QString::number(number)));
+    }
 }
 
 QTEST_MAIN(TestSpouseTables)
