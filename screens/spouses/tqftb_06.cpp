@@ -235,6 +235,10 @@ void TQFTB_06::BuildIncome()
 
 void TQFTB_06::FormShow()
 {
+    // The index follows the spouse on show, so that the screen re-created at another size (or
+    // after any other re-show) opens this spouse again, not the first one.
+    if (FrameWnd && FrameWnd->GetWorksheetNumber() > 0)
+        SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
     loadedName_ = Text(TaxEditCalcedName);
     const std::string rollover = kRolloverPrefix + loadedName_;
     RolloverLbl->setVisible(RolloverHas(rollover));

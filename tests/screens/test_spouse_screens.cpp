@@ -91,6 +91,7 @@ private slots:
     void stateKeys();
     void rolloverNoticeShowsOnce();
     void emptyNewSpouseLeavesNoWorksheet();
+    void resizingKeepsTheSpouseBeingEntered();
     void renamingFollowsIntoTheTables();
     void deletingANamedSpouse_data();
     void deletingANamedSpouse();
@@ -349,6 +350,22 @@ void TestSpouseScreens::emptyNewSpouseLeavesNoWorksheet()
     f.Next();
     QCOMPARE(f.Shown(), 7819);
     QCOMPARE(WorksheetNames(), QStringList{kAnn});
+    QCOMPARE(f.prompts.Shown().size(), std::size_t{0});
+}
+
+// The screen is built again at the new size: the spouse being entered comes back, not the first.
+void TestSpouseScreens::resizingKeepsTheSpouseBeingEntered()
+{
+    ScreenRun f(ProductionScreenTable());
+    AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
+    SetFieldStr(kSpouseIndexTag, "-2");
+    f.Start(7818);
+    FillSpouse(f, QStringLiteral("Bob"), QStringLiteral("Stone"), QStringLiteral("565051603"));
+    f.main.resize(1000, 720);
+    f.frame->setGeometry(0, 36, 1000, 684);
+    QTRY_VERIFY(f.Find<TTaxEdit>("TaxEditGiven1") && f.Find<TTaxEdit>("TaxEditGiven1")->width() > 130);
+    QCOMPARE(f.Find<TTaxEdit>("TaxEditGiven1")->text(), QStringLiteral("Bob"));
+    QCOMPARE(f.frame->GetWorksheetNumber(), 2);
     QCOMPARE(f.prompts.Shown().size(), std::size_t{0});
 }
 
