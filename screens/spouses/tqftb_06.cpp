@@ -116,14 +116,14 @@ TQFTB_06::TQFTB_06()
     RolloverLbl->SetFontColor(QColor(255, 0, 0));
     RolloverLbl->hide();
 
+    BuildNames();
+    BuildAddress();
+    BuildIncome();
+    // Built last, so that the family name is the first field in the tab order and takes the focus.
     TaxEditCalcedName = build::TaxEdit(this, "TaxEditCalcedName", QRect(8, 450, 200, kEditHeight), kNameTag,
                                        AddressText(0));
     TaxEditCalcedName->setReadOnly(true);
     TaxEditCalcedName->hide();
-
-    BuildNames();
-    BuildAddress();
-    BuildIncome();
 
     // The worksheet opens while the screen is built, so its fields are ready for the frame to load.
     const int index = SpouseIndex();

@@ -467,7 +467,8 @@ void TestSpousesEndToEnd::keyboardAloneWalksTheSpouseSection()
 
     key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7818);
-    tabTo("TaxEditFamily");
+    // The spouse's family name is where typing starts.
+    QTRY_VERIFY(QApplication::focusWidget() == run.Find<TTaxEdit>("TaxEditFamily"));
     type(QStringLiteral("Lee"));
     key(Qt::Key_Tab);
     type(QStringLiteral("Ann"));
