@@ -89,6 +89,8 @@ private slots:
     void exemptionAndSexBoxes();
     void stateKeys_data();
     void stateKeys();
+    void stateKeyAfterAnN_data();
+    void stateKeyAfterAnN();
     void rolloverNoticeShowsOnce();
     void emptyNewSpouseLeavesNoWorksheet();
     void resizingKeepsTheSpouseBeingEntered();
@@ -323,6 +325,40 @@ void TestSpouseScreens::stateKeys()
     QCOMPARE(edit->text(), state);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QVERIFY(edit->text().isEmpty());
+}
+
+// S and T complete an N only where the N is the one just typed: the caret right after it, or the
+// N alone selected.
+void TestSpouseScreens::stateKeyAfterAnN_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("caret after the N, t") << "NSW" << 1 << -1 << 0 << QChar('t') << "NT";
+    QTest::newRow("N selected, s") << "NSW" << 1 << 0 << 1 << QChar('s') << "NSW";
+    QTest::newRow("caret before the N, t") << "NSW" << 0 << -1 << 0 << QChar('t') << "TAS";
+    QTest::newRow("caret at the end, s") << "NSW" << 3 << -1 << 0 << QChar('S') << "SA";
+    QTest::newRow("whole code selected, t") << "NSW" << 3 << 0 << 3 << QChar('t') << "TAS";
+    QTest::newRow("after NT, s") << "NT" << 2 << -1 << 0 << QChar('s') << "SA";
+}
+
+void TestSpouseScreens::stateKeyAfterAnN()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QChar, key);
+    QFETCH(QString, state);
+    const std::optional<common::StateCodeEntry> entry =
+        common::StateCodeForKey(text, caret, selectionStart, selectionLength, key);
+    QVERIFY(entry);
+    QCOMPARE(entry->text, state);
+    QVERIFY(!entry->selectFirst);
 }
 
 void TestSpouseScreens::rolloverNoticeShowsOnce()
