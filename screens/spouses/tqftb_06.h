@@ -8,7 +8,6 @@
 #include "screen_protocol.h"
 
 class QCheckBox;
-class QLabel;
 class TTaxEdit;
 class TTextLbl;
 
