@@ -76,8 +76,9 @@ void BuildListPanel(QWidget* panel, TTextLbl*& header, QListWidget*& list, QPush
 {
     header = new TTextLbl(panel);
     header->setObjectName(QString::fromLatin1(headerName));
-    header->SetText(QStringList{QStringLiteral("<s1><AC;T1>Existing worksheets"),
-                                QStringLiteral("<s2><AC;T1>FTB Navigator")});
+    // Centred on the middle of the panel, inside its margins.
+    header->SetText(QStringList{QStringLiteral("<s1><AC;X77;T1>Existing worksheets"),
+                                QStringLiteral("<s2><AC;X77;T1>FTB Navigator")});
     header->SetTransparent(true);
     header->setMinimumHeight(22);
     list = new QListWidget(panel);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <QColor>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
@@ -105,5 +108,68 @@ std::optional<int> CellDate(const std::string& cell)
 }
 
 bool CellBlank(const std::string& cell) { return Trim(cell).empty() || IsBlankDateText(cell); }
+
+std::optional<StateCodeEntry> StateCodeForKey(const QString& text, int caret, int selectionStart,
+                                              int selectionLength, QChar key)
+{
+    // After an N the next key completes NT or keeps NSW: the caret stands after the N, or the N
+    // alone is selected.
+    const bool afterN = text.startsWith(QLatin1Char('N')) &&
+                        (caret == 1 || (selectionStart == 0 && selectionLength == 1));
+    switch (key.toUpper().unicode()) {
+    case 'A': return StateCodeEntry{QStringLiteral("ACT")};
+    case 'W': return StateCodeEntry{QStringLiteral("WA")};
+    case 'Q': return StateCodeEntry{QStringLiteral("QLD")};
+    case 'V': return StateCodeEntry{QStringLiteral("VIC")};
+    case 'N': return StateCodeEntry{QStringLiteral("NSW"), true};
+    case 'S': return StateCodeEntry{afterN ? QStringLiteral("NSW") : QStringLiteral("SA")};
+    case 'T': return StateCodeEntry{afterN ? QStringLiteral("NT") : QStringLiteral("TAS")};
+    default: return std::nullopt;
+    }
+}
+
+namespace {
+
+class StateCodeFilter : public QObject {
+public:
+    explicit StateCodeFilter(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != edit_ || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            edit_->clear();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+            return true;
+        const QString typed = key->text();
+        if (typed.size() != 1 || typed[0].unicode() < 32 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;  // moving the focus, the buttons' accelerators
+        const std::optional<StateCodeEntry> code =
+            StateCodeForKey(edit_->text(), edit_->cursorPosition(), edit_->selectionStart(),
+                            static_cast<int>(edit_->selectedText().size()), typed[0]);
+        if (code) {
+            edit_->setText(code->text);
+            if (code->selectFirst)
+                edit_->setSelection(0, 1);
+        }
+        return true;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
+void InstallStateCodeFilter(QLineEdit* edit)
+{
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->installEventFilter(new StateCodeFilter(edit));
+}
 
 }  // namespace common

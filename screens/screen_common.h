@@ -11,6 +11,7 @@
 
 #include "screen_builder.h"
 
+class QLineEdit;
 class QObject;
 class QWidget;
 class TChildForm;
@@ -60,5 +61,18 @@ TTextLbl* FittedYellowBox(QWidget* parent, const char* name, QRect geometry, bui
 // A table's date cell as a day number; nothing when it is blank or not a date.
 std::optional<int> CellDate(const std::string& cell);
 bool CellBlank(const std::string& cell);
+
+// State codes typed with one key: A ACT, W WA, Q QLD, V VIC, N NSW (its N selected, so that a
+// following S keeps NSW and a T makes NT), S SA, T TAS; lower case counts as upper case. `caret` and
+// the selection describe the field before the key. Nothing for any other key.
+struct StateCodeEntry {
+    QString text;
+    bool selectFirst = false;  // select the first letter
+};
+std::optional<StateCodeEntry> StateCodeForKey(const QString& text, int caret, int selectionStart,
+                                              int selectionLength, QChar key);
+// Makes `edit` a state field: the keys above give their codes, Backspace and Delete empty it, every
+// other character (and pasting) is swallowed; keys that move the focus pass.
+void InstallStateCodeFilter(QLineEdit* edit);
 
 }  // namespace common

@@ -133,11 +133,12 @@ private slots:
     {
         InterviewHarness run(File("AHEAD.TAX"));
         run.MakeDataFile();
-        run.Start(7817);
-        QCOMPARE(run.Shown(), 7817);
-        run.Yes();  // had a spouse: the spouse screens come next
+        run.Start(7825);
+        run.Next();
+        QCOMPARE(run.Shown(), 7826);
+        run.Next();  // the dependants come next
         QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
-        QCOMPARE(GetFailedScreenIndex(), 7818);
+        QCOMPARE(GetFailedScreenIndex(), 7827);
         QCOMPARE(run.End(), 1);
     }
 

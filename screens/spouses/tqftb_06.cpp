@@ -1,0 +1,371 @@
+#include "tqftb_06.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+
+#include "control_binding.h"
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "identifiers.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "tax_edit.h"
+#include "text_functions.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+
+namespace {
+
+constexpr int kClaimantTFN = 1;
+constexpr int kNameTag = 710;
+const char* const kRolloverPrefix = "FTB Spouse details - ";
+const char* const kTFNExempt = "TFN Exempt";
+
+const char* const kSameTFN = "Your spouse's tax file number can not be the same as your tax file number.";
+const char* const kFamilyNameMissing = "Please enter the \"Family Name\" for this spouse.";
+const char* const kBirthMissing = "Please enter the \"Date of Birth\" for this spouse.";
+const char* const kSexMissing = "Please enter the \"Sex\" of this spouse.";
+const char* const kIncomeMissing =
+    "Please fill in all your spouse's income details (enter \"0\" where there was no income or expenditure).";
+const char* const kTFNAndExemption =
+    "There is no need to specify a TFN exemption when you have entered a tax file number. \rYou should uncheck TFN "
+    "exemption.";
+const char* const kBirthTooLate =
+    "Check spouse's date of birth. Date of birth must be before the start of the income year.";
+const char* const kDeathOutsideYear =
+    "Check spouse's date of death. If your spouse did not die within this income year leave this field blank.";
+const char* const kTFNOrExemption = "You must specify your spouse's tax file number or check TFN exemption.";
+
+// Captions stand left of their fields; the field takes the caption as its accessible name.
+constexpr int kRowHeight = 26;
+constexpr int kEditHeight = 21;
+
+std::string Text(const TTaxEdit* edit) { return Trim(ToWin1252Lossy(edit->text())); }
+
+std::string Digits(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+TTaxEdit* CaptionedEdit(QWidget* parent, const char* name, const QString& caption, QRect captionRect,
+                        QRect editRect, int tag, const TaxEditSettings& settings)
+{
+    QLabel* label = build::Label(parent, (std::string(name) + "Lbl").c_str(), captionRect, caption);
+    TTaxEdit* edit = build::TaxEdit(parent, name, editRect, tag, settings);
+    edit->setAccessibleName(caption);
+    label->setBuddy(edit);
+    return edit;
+}
+
+TaxEditSettings NameText(int length)
+{
+    TaxEditSettings s;
+    s.OvelDataType = TOvelDataType::odRestrictedNameText;
+    s.MaxLength = length;
+    return s;
+}
+
+TaxEditSettings AddressText(int length)
+{
+    TaxEditSettings s;
+    s.OvelDataType = TOvelDataType::odAddressText;
+    s.MaxLength = length;
+    return s;
+}
+
+TaxEditSettings DateField()
+{
+    TaxEditSettings s;
+    s.NumericType = TNumericType::ntDate;
+    s.MaxLength = 10;
+    s.ValidChars = "0..9,/";
+    return s;
+}
+
+TaxEditSettings Dollars()
+{
+    TaxEditSettings s;
+    s.NumericType = TNumericType::ntCurrency;
+    s.Decimals = 0;
+    s.MaxLength = 8;
+    s.ValidChars = "0..9";
+    s.OvelDataType = TOvelDataType::odDollar;
+    return s;
+}
+
+}  // namespace
+
+TQFTB_06::TQFTB_06()
+{
+    setObjectName(QStringLiteral("TQFTB_06"));
+    common::SetUpForm(this, 506, kIconForm);
+
+    TitleLbl = build::TextLabel(this, "TitleLbl", QRect(8, 6, 614, 22), {R"(<T1>Enter your spouse's details below<.>)"});
+    RolloverLbl = build::TextLabel(
+        this, "RolloverLbl", QRect(8, 28, 614, 30),
+        {"Data on this screen has been rolled over from your 2002 tax return and needs to be reviewed.",
+         "Please check that these details are complete and correct before proceeding."});
+    RolloverLbl->SetFontColor(QColor(255, 0, 0));
+    RolloverLbl->hide();
+
+    BuildNames();
+    BuildAddress();
+    BuildIncome();
+    // Built last, so that the family name is the first field in the tab order and takes the focus.
+    TaxEditCalcedName = build::TaxEdit(this, "TaxEditCalcedName", QRect(8, 450, 200, kEditHeight), kNameTag,
+                                       AddressText(0));
+    TaxEditCalcedName->setReadOnly(true);
+    TaxEditCalcedName->hide();
+
+    // The worksheet opens while the screen is built, so its fields are ready for the frame to load.
+    const int index = SpouseIndex();
+    if (index == kNewWorksheetIndex && HighestWorksheetNumber(kSpouseWorksheetGroup) > 0)
+        SetSpouseIndex(0);
+    else if (index == kAnotherWorksheetIndex)
+        SetSpouseIndex(kNewWorksheetIndex);
+    if (FrameWnd) {
+        FrameWnd->ActionPanel->show();
+        if (SpouseIndex() == kNewWorksheetIndex)
+            FrameWnd->OpenWorksheetGroup(kSpouseWorksheetGroup);
+        else
+            FrameWnd->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
+    }
+}
+
+void TQFTB_06::BuildNames()
+{
+    int y = 62;
+    const auto row = [&](const char* name, const char* caption, int width, int tag, const TaxEditSettings& s) {
+        TTaxEdit* edit = CaptionedEdit(this, name, QString::fromLatin1(caption), QRect(8, y + 3, 108, 16),
+                                       QRect(118, y, width, kEditHeight), tag, s);
+        y += kRowHeight;
+        return edit;
+    };
+    TaxEditFamily = row("TaxEditFamily", "Family Name", 180, 712, NameText(30));
+    TaxEditGiven1 = row("TaxEditGiven1", "Given Name", 120, 713, NameText(15));
+    TaxEditGiven2 = row("TaxEditGiven2", "Other Names", 180, 714, NameText(30));
+    TaxEdit3 = row("TaxEdit3", "Date of birth", 90, 715, DateField());
+    TaxEdit6 = row("TaxEdit6", "Date of death", 90, 716, DateField());
+    TaxEdit6->setToolTip(QStringLiteral("Leave blank unless your spouse died during the income year."));
+
+    build::Label(this, "SexLbl", QRect(8, y + 3, 108, 16), QStringLiteral("Sex"));
+    chbSexMale = build::CheckBox(this, "chbSexMale", QRect(118, y + 2, 60, 18), QStringLiteral("Male"), 725);
+    chbSexFemale = build::CheckBox(this, "chbSexFemale", QRect(184, y + 2, 70, 18), QStringLiteral("Female"), 726);
+    y += kRowHeight;
+
+    TaxEditSettings tfn;
+    tfn.NumericType = TNumericType::ntTFN;
+    tfn.MaxLength = 11;
+    tfn.Validate = true;
+    TaxeditTFN = row("TaxeditTFN", "Tax file number", 100, 723, tfn);
+    CheckBoxTFNExemption = build::CheckBox(this, "CheckBoxTFNExemption", QRect(118, y + 2, 180, 18),
+                                           QStringLiteral("TFN exemption claimed"), 730);
+
+    connect(chbSexMale, &QCheckBox::clicked, this, [this] {
+        if (FrameWnd)
+            FrameWnd->MakeCheckBoxesExclusive(chbSexMale);
+    });
+    connect(chbSexFemale, &QCheckBox::clicked, this, [this] {
+        if (FrameWnd)
+            FrameWnd->MakeCheckBoxesExclusive(chbSexFemale);
+    });
+    for (TTaxEdit* edit : {TaxEditFamily, TaxEditGiven1, TaxEditGiven2, TaxeditTFN})
+        connect(edit, &QLineEdit::textEdited, this, [this] { NameChanged(); });
+    connect(CheckBoxTFNExemption, &QCheckBox::clicked, this, [this] { TFNExemptionClick(); });
+}
+
+void TQFTB_06::BuildAddress()
+{
+    build::TextLabel(this, "AddressLbl", QRect(330, 62, 292, 20), {R"(<T1>Postal address<.>)"});
+    int y = 88;
+    const auto row = [&](const char* name, const char* caption, int width, int tag, const TaxEditSettings& s) {
+        TTaxEdit* edit = CaptionedEdit(this, name, QString::fromLatin1(caption), QRect(330, y + 3, 90, 16),
+                                       QRect(424, y, width, kEditHeight), tag, s);
+        y += kRowHeight;
+        return edit;
+    };
+    TaxEditLine1 = row("TaxEditLine1", "Line 1", 198, 1100, AddressText(38));
+    TaxEditLine2 = row("TaxEditLine2", "Line 2", 198, 1101, AddressText(38));
+    TaxEditSuburb = row("TaxEditSuburb", "Suburb/Town", 160, 1102, AddressText(27));
+    TaxEditState = row("TaxEditState", "State", 44, 1103, AddressText(3));
+    common::InstallStateCodeFilter(TaxEditState);
+    TaxEditState->setToolTip(QStringLiteral("Type the first letter of the state: A, N, NT, Q, S, T, V or W."));
+    TaxEditSettings postcode;
+    postcode.NumericType = TNumericType::ntPCode;
+    postcode.MaxLength = 4;
+    postcode.ValidChars = "0..9";
+    TaxEditPostcode = row("TaxEditPostcode", "Postcode", 44, 1104, postcode);
+    TaxEditCountry = CaptionedEdit(this, "TaxEditCountry", QStringLiteral("Country, if not Australia"),
+                                   QRect(330, y + 3, 90, 30), QRect(424, y, 140, kEditHeight), 1105, AddressText(20));
+    // The longest caption takes two lines.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("TaxEditCountryLbl"))) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
+void TQFTB_06::BuildIncome()
+{
+    TTextLbl* heading = build::TextLabel(
+        this, "IncomeLbl", QRect(8, 284, 614, 20),
+        {R"(<T1>Your spouse's income for the income year 1 July <V99998> to 30 June <V99999><.>)"});
+    common::AnswerYearTags(heading, {common::kYearFirst, common::kYearSecond});
+    int y = 306;
+    const auto row = [&](const char* name, const char* caption, int tag) {
+        TTaxEdit* edit = CaptionedEdit(this, name, QString::fromLatin1(caption), QRect(8, y + 3, 400, 16),
+                                       QRect(412, y, 100, kEditHeight), tag, Dollars());
+        y += 24;
+        return edit;
+    };
+    TaxEdit7 = row("TaxEdit7", "Taxable income", 717);
+    TaxEdit8 = row("TaxEdit8", "Reportable fringe benefits", 718);
+    TaxEdit9 = row("TaxEdit9", "Net rental property losses", 719);
+    TaxEdit10 = row("TaxEdit10", "Tax free pensions or benefits", 720);
+    TaxEdit11 = row("TaxEdit11", "Target foreign income", 721);
+    TaxEdit12 = row("TaxEdit12", "Deductible child maintenance expenditure", 722);
+}
+
+void TQFTB_06::FormShow()
+{
+    // The index follows the spouse on show, so that the screen re-created at another size (or
+    // after any other re-show) opens this spouse again, not the first one.
+    if (FrameWnd && FrameWnd->GetWorksheetNumber() > 0)
+        SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
+    loadedName_ = Text(TaxEditCalcedName);
+    const std::string rollover = kRolloverPrefix + loadedName_;
+    RolloverLbl->setVisible(RolloverHas(rollover));
+    if (RolloverLbl->isVisible())
+        RolloverTake(rollover);
+    LeaveHook = [this](QObject* sender, TCloseAction& action) { SpouseCheck(sender, action); };
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    TFNExemptionClick();
+}
+
+std::string TQFTB_06::DisplayName(const std::string& given, const std::string& other, const std::string& family,
+                                  const std::string& tfn, bool exempt)
+{
+    // Parts left empty take no blank, so that the name reads the same whichever parts were given.
+    std::string name;
+    for (const std::string& part : {given, other, family}) {
+        if (part.empty())
+            continue;
+        if (!name.empty())
+            name += ' ';
+        name += part;
+    }
+    const std::string digits = Digits(tfn);
+    if (!digits.empty())
+        name += " (" + DisplayTFN(digits) + ")";
+    else if (exempt)
+        name += std::string(" (") + kTFNExempt + ")";
+    return name;
+}
+
+bool TQFTB_06::NamesAndTFNEmpty() const
+{
+    return Text(TaxEditGiven1).empty() && Text(TaxEditGiven2).empty() && Text(TaxEditFamily).empty() &&
+           Digits(Text(TaxeditTFN)).empty();
+}
+
+void TQFTB_06::NameChanged()
+{
+    if (NamesAndTFNEmpty())
+        return;
+    TaxEditCalcedName->setText(FromWin1252(DisplayName(Text(TaxEditGiven1), Text(TaxEditGiven2),
+                                                       Text(TaxEditFamily), Text(TaxeditTFN),
+                                                       CheckBoxTFNExemption->isChecked())));
+}
+
+// An exemption leaves no number to give: the field empties and greys.
+void TQFTB_06::TFNExemptionClick()
+{
+    const bool exempt = CheckBoxTFNExemption->isChecked();
+    if (exempt)
+        TaxeditTFN->clear();
+    TaxeditTFN->setEnabled(!exempt);
+    QPalette palette = TaxeditTFN->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Inactive, QPalette::Window));
+    TaxeditTFN->setPalette(palette);
+    NameChanged();
+}
+
+void TQFTB_06::ChildFormYesNoClick(QObject*)
+{
+    // The leave check that follows decides whether the spouse is complete, and brings the list
+    // back when it is not.
+    ScreenItem = 19;
+    if (FrameWnd)
+        FrameWnd->ActionPanel->hide();
+}
+
+void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
+{
+    if (FrameWnd)
+        SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
+    if (NamesAndTFNEmpty()) {
+        TaxEditCalcedName->clear();
+    } else {
+        NameChanged();
+        const std::string name = Text(TaxEditCalcedName);
+        if (!name.empty() && !loadedName_.empty() && name != loadedName_) {
+            RenameSpouseReferences(loadedName_, name);
+            loadedName_ = name;
+        }
+    }
+    if (!Digits(Text(TaxeditTFN)).empty() || CheckBoxTFNExemption->isChecked()) {
+        MayLeave = true;
+        CheckIdentifiedSpouse();
+    } else if (ScreenHasData(this)) {
+        ShowError(kTFNOrExemption);
+        MayLeave = false;
+    } else {
+        // Nothing entered: the empty worksheet goes when the frame saves it.
+        MayLeave = true;
+    }
+    if (!MayLeave && FrameWnd)
+        FrameWnd->ActionPanel->show();
+}
+
+void TQFTB_06::CheckIdentifiedSpouse()
+{
+    const auto refuse = [this](QWidget* focus, const char* message) {
+        focus->setFocus(Qt::OtherFocusReason);
+        ShowError(message);
+        MayLeave = false;
+    };
+    const std::string tfn = Digits(Text(TaxeditTFN));
+    if (!tfn.empty() && tfn == Digits(GetFieldStr(kClaimantTFN))) {
+        refuse(CheckBoxTFNExemption, kSameTFN);
+        return;
+    }
+    RequireEdit(TaxEditFamily, kFamilyNameMissing, true);
+    RequireEdit(TaxEdit3, kBirthMissing, true);
+    RequireOneOfTwoChecks(chbSexMale, chbSexFemale, kSexMissing, true);
+    for (TTaxEdit* income : {TaxEdit7, TaxEdit8, TaxEdit9, TaxEdit10, TaxEdit11, TaxEdit12})
+        RequireEdit(income, kIncomeMissing, true);
+    if (!MayLeave)
+        return;
+    if (!tfn.empty() && CheckBoxTFNExemption->isChecked()) {
+        refuse(CheckBoxTFNExemption, kTFNAndExemption);
+        return;
+    }
+    const std::optional<int> birth = common::CellDate(Text(TaxEdit3));
+    if (!birth || *birth >= kIncomeYearFirstDay) {
+        refuse(TaxEdit3, kBirthTooLate);
+        return;
+    }
+    const std::string deathText = Text(TaxEdit6);
+    if (!common::CellBlank(deathText)) {
+        const std::optional<int> death = common::CellDate(deathText);
+        if (!death || *death < kIncomeYearFirstDay || *death > kIncomeYearLastDay)
+            refuse(TaxEdit6, kDeathOutsideYear);
+    }
+}

@@ -1,0 +1,21 @@
+// 7819: whether there was another spouse in the income year.
+#pragma once
+
+#include "child_form.h"
+
+class TTaxEdit;
+class TTextLbl;
+
+class TQFTB_06a : public TChildForm {
+    Q_OBJECT
+public:
+    TQFTB_06a();
+    void FormShow() override;
+
+    TTextLbl* TextLbl1 = nullptr;
+    TTextLbl* TextLblYellowBox = nullptr;
+    TTaxEdit* TaxEditAllSpouses = nullptr;
+
+private:
+    void ChildFormYesNoClick(QObject* Sender);
+};

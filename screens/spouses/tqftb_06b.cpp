@@ -1,0 +1,142 @@
+#include "tqftb_06b.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "text_label.h"
+#include "validation.h"
+
+namespace {
+
+constexpr int kSpouseAtStartYes = 1275;
+constexpr int kSpouseAtStartNo = 1276;
+constexpr int kSeparatedYes = 1253;
+constexpr int kSeparatedNo = 1255;
+constexpr int kBlendedYes = 1254;
+constexpr int kBlendedNo = 1256;
+
+const char* const kPairUnanswered = "Please make a selection from each radio button pair before moving on.";
+
+// A Yes/No pair in a box of its own, so that each pair is exclusive by itself.
+QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, const char* noName,
+                     int yesTag, int noTag, QRadioButton*& yes, QRadioButton*& no)
+{
+    QGroupBox* box = build::GroupBox(parent, boxName, QRect(500, top, 120, 24), QString());
+    box->setFlat(true);
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
+    yes = build::RadioButton(box, yesName, QRect(12, 3, 50, 18), QStringLiteral("Yes"), yesTag);
+    no = build::RadioButton(box, noName, QRect(66, 3, 50, 18), QStringLiteral("No"), noTag);
+    return box;
+}
+
+}  // namespace
+
+TQFTB_06b::TQFTB_06b()
+{
+    setObjectName(QStringLiteral("TQFTB_06b"));
+    common::SetUpForm(this, 539, kIconForm);
+
+    TextLbl1 = build::TextLabel(
+        this, "TextLbl1", QRect(8, 16, 480, 220),
+        {R"(<T1; X10;S10><Y0>Did you have a spouse on 1 July <V99998>?)",
+         R"(<Y75>Were you widowed or did you <C12;T5;J540>separate from your spouse<.;T1;S10>)",
+         R"(at any time after 1 July <V99998> (including the period )",
+         R"(since the end of the income year)?  )",
+         R"(<Y165>Was your family a <C12;T5;J541>blended family<.;T1;S10> at any time during the)",
+         R"(period from 1 July <V99998> to 30 June <V99999>?)"});
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
+
+    GroupBoxAtStart = YesNoPair(this, "GroupBoxAtStart", 12, "RadioButtonInAtStartYes", "RadioButtonInatStartNo",
+                                kSpouseAtStartYes, kSpouseAtStartNo, RadioButtonInAtStartYes, RadioButtonInatStartNo);
+    // The other two pairs are kept in hidden check boxes; the buttons themselves are not stored.
+    GroupBoxSep = YesNoPair(this, "GroupBoxSep", 87, "RadioButtonYesSep", "RadioButtonNoSep", 0, 0,
+                            RadioButtonYesSep, RadioButtonNoSep);
+    GroupBoxBld = YesNoPair(this, "GroupBoxBld", 177, "RadioButtonYesBld", "RadioButtonNoBld", 0, 0,
+                            RadioButtonYesBld, RadioButtonNoBld);
+
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 340, 614, 82),
+        {R"(<y6;X8>A blended family is one in which you or your spouse cared for a child from a previous)",
+         R"(relationship. If you separated from your spouse, were widowed, or had a blended family at any time)",
+         R"(during the income year, you will be asked for your marital status over the whole year on the next)",
+         R"(screen.)"});
+
+    CheckBoxSeparated = build::CheckBox(this, "CheckBoxSeparated", QRect(8, 440, 20, 17), QString(), kSeparatedYes);
+    CheckBoxSeparatedNo = build::CheckBox(this, "CheckBoxSeparatedNo", QRect(30, 440, 20, 17), QString(), kSeparatedNo);
+    CheckBoxBlended = build::CheckBox(this, "CheckBoxBlended", QRect(52, 440, 20, 17), QString(), kBlendedYes);
+    CheckBoxBlendedNo = build::CheckBox(this, "CheckBoxBlendedNo", QRect(74, 440, 20, 17), QString(), kBlendedNo);
+    for (QCheckBox* hidden : {CheckBoxSeparated, CheckBoxSeparatedNo, CheckBoxBlended, CheckBoxBlendedNo})
+        hidden->hide();
+
+    for (QRadioButton* radio : {RadioButtonInAtStartYes, RadioButtonInatStartNo, RadioButtonYesSep, RadioButtonNoSep,
+                                RadioButtonYesBld, RadioButtonNoBld})
+        connect(radio, &QRadioButton::clicked, this, [this] { RadioClick(); });
+    // Each pair is named by its question; its buttons by their captions.
+    GroupBoxAtStart->setAccessibleName(QStringLiteral("Did you have a spouse on 1 July 2002?"));
+    GroupBoxSep->setAccessibleName(
+        QStringLiteral("Were you widowed or did you separate from your spouse at any time after 1 July 2002?"));
+    GroupBoxBld->setAccessibleName(QStringLiteral("Was your family a blended family at any time during the income year?"));
+}
+
+void TQFTB_06b::FormShow()
+{
+    RadioButtonYesSep->setChecked(CheckBoxSeparated->isChecked());
+    RadioButtonNoSep->setChecked(CheckBoxSeparatedNo->isChecked());
+    RadioButtonYesBld->setChecked(CheckBoxBlended->isChecked());
+    RadioButtonNoBld->setChecked(CheckBoxBlendedNo->isChecked());
+    LeaveHook = [this](QObject* sender, TCloseAction& action) { CloseProc(sender, action); };
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+}
+
+void TQFTB_06b::RadioClick()
+{
+    CheckBoxSeparated->setChecked(RadioButtonYesSep->isChecked());
+    CheckBoxSeparatedNo->setChecked(RadioButtonNoSep->isChecked());
+    CheckBoxBlended->setChecked(RadioButtonYesBld->isChecked());
+    CheckBoxBlendedNo->setChecked(RadioButtonNoBld->isChecked());
+}
+
+bool TQFTB_06b::AllAnswered() const
+{
+    const auto answered = [](const QRadioButton* yes, const QRadioButton* no) {
+        return yes->isChecked() || no->isChecked();
+    };
+    return answered(RadioButtonInAtStartYes, RadioButtonInatStartNo) && answered(RadioButtonYesSep, RadioButtonNoSep) &&
+           answered(RadioButtonYesBld, RadioButtonNoBld);
+}
+
+// The same spouse all year, never separated and no blended family: the marital status needs no
+// table.
+void TQFTB_06b::ChildFormYesNoClick(QObject*)
+{
+    if (common::Backtracking() || !MayLeave)
+        return;
+    if (!RadioButtonYesBld->isChecked() && !RadioButtonYesSep->isChecked() && !RadioButtonInatStartNo->isChecked()) {
+        ScreenItem = 22;
+        // Only once the answers are complete: the leave check keeps an unanswered screen, and the
+        // table must still be there when the user answers differently.
+        if (AllAnswered())
+            ClearField(kMaritalStatusTable);
+    } else {
+        ScreenItem = 21;
+    }
+}
+
+void TQFTB_06b::CloseProc(QObject*, TCloseAction&)
+{
+    if (common::Backtracking())
+        return;
+    if (FrameWnd)
+        FrameWnd->StoreScreen();
+    if (!AllAnswered()) {
+        ShowError(kPairUnanswered);
+        MayLeave = false;
+    }
+}
