@@ -1,0 +1,182 @@
+// The dependant section end to end: two children entered in one pass through the exports, the
+// main window, the frame, the prompt seam and the data file, then the family profile that the
+// command-line tool builds from that file.
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "interview_harness.h"
+#include "tax_edit.h"
+#include "xgrid.h"
+
+namespace {
+
+constexpr int kDependantGroup = 22;
+
+struct Child {
+    const char* family;
+    const char* given;
+    const char* birth;
+    bool studyAllYear;
+};
+// 12 when the year begins, studying all year: no income screen.
+const Child kYounger{"Smith", "Anna", "10/05/1990", true};
+// 17 and in full-time study: the income screen comes first.
+const Child kOlder{"Smith", "Ben", "01/02/1985", true};
+
+QString DisplayName(const Child& c)
+{
+    return QStringLiteral("%1  %2 (%3)").arg(QLatin1String(c.given), QLatin1String(c.family), QLatin1String(c.birth));
+}
+
+}  // namespace
+
+class TestDependantsEndToEnd : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    std::string File(const char* name) const { return dir_.filePath(QLatin1String(name)).toStdString(); }
+
+    static void Type(InterviewHarness& run, const char* name, const QString& text)
+    {
+        auto* edit = run.Find<TTaxEdit>(name);
+        QVERIFY2(edit, name);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    static void Click(InterviewHarness& run, const char* name)
+    {
+        auto* button = run.Find<QAbstractButton>(name);
+        QVERIFY2(button && button->isVisible(), name);
+        button->click();
+    }
+
+    static void EnterDetails(InterviewHarness& run, const Child& c)
+    {
+        QCOMPARE(run.Shown(), 7827);
+        Type(run, "TaxEdit1", QLatin1String(c.family));
+        Type(run, "TaxEdit2", QLatin1String(c.given));
+        Type(run, "TaxEditDOB", QLatin1String(c.birth));
+        Click(run, "chbSexFemale");
+        Click(run, c.studyAllYear ? "chbEducYes" : "chbEducNo");
+        Click(run, "chbOSNo");
+        Click(run, "chbOSThisYearNo");
+        run.Next();
+    }
+
+    // Full care, resident, no payments, present; the study question is hidden when the child
+    // studied all year.
+    static void EnterInitialCircumstances(InterviewHarness& run)
+    {
+        QCOMPARE(run.Shown(), 7832);
+        QVERIFY(!run.Find<QWidget>("PanelFullTimeEd")->isVisible());
+        QVERIFY(run.Find<QWidget>("LabelFullTimeEd")->isVisible());
+        for (const char* radio : {"RadioButton4", "RadioButton7", "RadioButton10", "RadioButton2", "RBFullCareYes"})
+            Click(run, radio);
+        run.Next();
+    }
+
+    static QStringList Cells(int tag)
+    {
+        QStringList cells;
+        for (const std::string& cell : GetFieldLst(tag).value_or(FieldList{}))
+            cells << QString::fromStdString(cell);
+        return cells;
+    }
+
+private slots:
+    void twoChildrenAreEnteredInOnePass()
+    {
+        const std::string file = File("TWO.TAX");
+        {
+            InterviewHarness run(file);
+            run.MakeDataFile();
+            run.Start(7826);
+            run.Next();
+
+            EnterDetails(run, kYounger);
+            EnterInitialCircumstances(run);
+            QCOMPARE(run.Shown(), 7833);
+            auto* grid = run.Find<TXGrid>("XGrid1");
+            QVERIFY(grid && grid->isEnabled());
+            grid->SetCells(0, 1, QStringLiteral("01/03/2003"));
+            grid->SetCells(1, 1, QStringLiteral("Change of shared care %"));
+            grid->SetCells(2, 1, QStringLiteral("50"));
+            run.Next();
+            QCOMPARE(run.Shown(), 7836);
+            run.Yes();
+
+            EnterDetails(run, kOlder);
+            QCOMPARE(run.Shown(), 7830);
+            Type(run, "TaxEdit4", QStringLiteral("3000"));
+            for (const char* edit : {"TaxEdit6", "TaxEdit1", "TaxEdit2", "TaxEdit3", "TaxEdit5"})
+                Type(run, edit, QStringLiteral("0"));
+            run.Next();
+            EnterInitialCircumstances(run);
+            QCOMPARE(run.Shown(), 7833);
+            run.Next();
+            QCOMPARE(run.Shown(), 7836);
+            run.No();
+            QCOMPARE(run.Shown(), 7837);
+
+            run.Click("BtnCancel");
+            QCOMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
+            QCOMPARE(run.End(), 1);
+            QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
+        }
+
+        InterviewHarness reader(file);
+        reader.ReadBack();
+        LoadWorksheetQuiet(kDependantGroup, 1);
+        QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kYounger));
+        QCOMPARE(GetFieldText(741), std::string("Smith"));
+        QCOMPARE(GetFieldText(713), std::string("10/05/1990"));
+        QVERIFY(FieldChecked(736));
+        QVERIFY(FieldChecked(734));
+        QCOMPARE(double(GetFieldVal(727)), 100.0);
+        QCOMPARE(double(GetFieldVal(728)), 2.0);
+        QCOMPARE(double(GetFieldVal(715)), 2.0);
+        QCOMPARE(double(GetFieldVal(730)), 1.0);
+        QCOMPARE(Cells(732), (QStringList{"01/03/2003", "Change of shared care %", "50"}));
+        QVERIFY(!FieldFilled(725));  // no income asked
+        LoadWorksheetQuiet(kDependantGroup, 2);
+        QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kOlder));
+        QCOMPARE(double(GetFieldVal(725)), 3000.0);
+        QVERIFY(FieldFilled(724));  // an entered zero is an answer
+        QCOMPARE(double(GetFieldVal(727)), 100.0);
+        QCOMPARE(Cells(732), QStringList{});
+        LoadWorksheetQuiet(kDependantGroup, 3);
+        QVERIFY(GetFieldText(710).empty());  // no third child
+        QCOMPARE(double(GetFieldVal(1273)), 1.0);
+        FreeFieldStore();
+
+        QProcess tool;
+        tool.start(QStringLiteral(FTBTOOL_PATH), {QStringLiteral("profile"), QString::fromStdString(file),
+                                                   QStringLiteral("--identity"), QStringLiteral("123 456 782")});
+        QVERIFY(tool.waitForFinished(60000));
+        const QString profile = QString::fromUtf8(tool.readAllStandardOutput());
+        QVERIFY2(tool.exitCode() == 0, qPrintable(QString::fromUtf8(tool.readAllStandardError())));
+        QVERIFY2(profile.contains(DisplayName(kYounger)), qPrintable(profile));
+        QVERIFY2(profile.contains(DisplayName(kOlder)), qPrintable(profile));
+    }
+
+    // The maintenance list is not built yet: the run ends there and says which screen it wanted.
+    void theScreenAfterTheDependantsEndsTheRunHonestly()
+    {
+        InterviewHarness run(File("AHEAD.TAX"));
+        run.MakeDataFile();
+        run.Start(7836);
+        run.No();
+        QCOMPARE(run.Shown(), 7837);
+        run.Next();
+        QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
+        QCOMPARE(GetFailedScreenIndex(), 7839);
+        QCOMPARE(run.End(), 1);
+    }
+};
+
+QTEST_MAIN(TestDependantsEndToEnd)
+#include "test_e2e_dependants.moc"
