@@ -1,6 +1,7 @@
 // The dependant section end to end: two children entered in one pass through the exports, the
 // main window, the frame, the prompt seam and the data file, then the family profile that the
 // command-line tool builds from that file.
+#include <QApplication>
 #include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +78,67 @@ class TestDependantsEndToEnd : public QObject {
         for (const char* radio : {"RadioButton4", "RadioButton7", "RadioButton10", "RadioButton2", "RBFullCareYes"})
             Click(run, radio);
         run.Next();
+    }
+
+    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key, mods);
+    }
+    static void Type(const QString& text)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClicks(target, text);
+    }
+    // Tabs until the named control (or a part of it, such as a table's cell editor) has the focus.
+    static void TabTo(const char* name)
+    {
+        const auto reached = [name] {
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+                if (w->objectName() == QLatin1String(name))
+                    return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 30 && !reached(); ++i)
+            Key(Qt::Key_Tab);
+        QVERIFY2(reached(), name);
+    }
+    static void KeyDetails(const Child& c)
+    {
+        TabTo("TaxEdit1");
+        Type(QLatin1String(c.family));
+        Key(Qt::Key_Tab);
+        Type(QLatin1String(c.given));
+        TabTo("TaxEditDOB");
+        Type(QLatin1String(c.birth));
+        TabTo("chbSexFemale");
+        Key(Qt::Key_Space);
+        TabTo(c.studyAllYear ? "chbEducYes" : "chbEducNo");
+        Key(Qt::Key_Space);
+        TabTo("chbOSNo");
+        Key(Qt::Key_Space);
+        TabTo("chbOSThisYearNo");
+        Key(Qt::Key_Space);
+        Key(Qt::Key_N, Qt::AltModifier);
+    }
+    // No income support, resident, no scheme, present, full care. An arrow moves within a pair
+    // and Space chooses.
+    static void KeyInitialCircumstances()
+    {
+        TabTo("RadioButton3");
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        TabTo("RadioButton7");
+        Key(Qt::Key_Space);
+        TabTo("RadioButton11");
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        TabTo("RBFullCareYes");
+        Key(Qt::Key_Space);
+        Key(Qt::Key_N, Qt::AltModifier);
     }
 
     static QStringList Cells(int tag)
@@ -161,6 +223,77 @@ private slots:
         QVERIFY2(tool.exitCode() == 0, qPrintable(QString::fromUtf8(tool.readAllStandardError())));
         QVERIFY2(profile.contains(DisplayName(kYounger)), qPrintable(profile));
         QVERIFY2(profile.contains(DisplayName(kOlder)), qPrintable(profile));
+    }
+
+    // The same two children with the keyboard alone: Tab between the fields, Space on the boxes,
+    // the arrows within a Yes/No pair, Alt+Down and typing in the table's drop-down, and the
+    // buttons' accelerators.
+    void twoChildrenWithTheKeyboardAlone()
+    {
+        const std::string file = File("KEYS.TAX");
+        InterviewHarness run(file);
+        run.MakeDataFile();
+        run.Start(7826);
+        QWidget* window = ftbmodule::MainForm;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7827);
+
+        KeyDetails(kYounger);
+        QTRY_COMPARE(run.Shown(), 7832);
+        KeyInitialCircumstances();
+        QTRY_COMPARE(run.Shown(), 7833);
+        // 01/03/2003, picked from the drop-down by its first letters, then 50 in the care column.
+        TabTo("XGrid1");
+        Type(QStringLiteral("01032003"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QTest::keyClicks(popup, QStringLiteral("Change"));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The offscreen platform does not hand the activation back when a popup closes, as a
+        // window manager does.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Type(QStringLiteral("50"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7836);
+        Key(Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7827);
+
+        KeyDetails(kOlder);
+        QTRY_COMPARE(run.Shown(), 7830);
+        for (const char* amount : {"3000", "0", "0", "0", "0", "0"}) {
+            Type(QLatin1String(amount));
+            Key(Qt::Key_Tab);
+        }
+        Key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7832);
+        KeyInitialCircumstances();
+        QTRY_COMPARE(run.Shown(), 7833);
+        Key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7836);
+        Key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(run.Shown(), 7837);
+        Key(Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
+        QCOMPARE(run.End(), 1);
+        QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
+
+        InterviewHarness reader(file);
+        reader.ReadBack();
+        LoadWorksheetQuiet(kDependantGroup, 1);
+        QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kYounger));
+        QCOMPARE(Cells(732), (QStringList{"01/03/2003", "Change of shared care %", "50"}));
+        QCOMPARE(double(GetFieldVal(727)), 100.0);
+        LoadWorksheetQuiet(kDependantGroup, 2);
+        QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kOlder));
+        QCOMPARE(double(GetFieldVal(725)), 3000.0);
+        FreeFieldStore();
     }
 
     // The maintenance list is not built yet: the run ends there and says which screen it wanted.
