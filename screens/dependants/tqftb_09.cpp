@@ -121,8 +121,8 @@ TQFTB_09::TQFTB_09()
 
     auto* overseas = build::TextLabel(
         this, "TextLblOS", QRect(8, 258, 440, 36),
-        {R"(Has this dependant travelled overseas for a continuous period of 26 weeks or)",
-         R"(more since 1 July <V99997>?)"});
+        {R"(Has this dependant travelled overseas for a continuous period of 26 weeks)",
+         R"(or more since 1 July <V99997>?)"});
     common::AnswerYearTags(overseas, {common::kYearRuleStart});
     chbOSYes = Box(this, "chbOSYes", 460, 258, "Yes", kOverseasLongYes);
     chbOSNo = Box(this, "chbOSNo", 540, 258, "No", kOverseasLongNo);

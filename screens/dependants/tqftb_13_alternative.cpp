@@ -74,9 +74,9 @@ TQFTB_13_Alternative::TQFTB_13_Alternative()
     OpenCurrentDependant(this);
     KeepWorksheet(this);
 
-    LabelName = build::TextLabel(this, "LabelName", QRect(8, 6, 614, 22),
+    LabelName = build::TextLabel(this, "LabelName", QRect(8, 4, 614, 22),
                                  {R"(<T1>Change of circumstance for DName <.>)"});
-    TextLblMessage = build::TextLabel(this, "TextLblMessage", QRect(8, 30, 614, 150), {});
+    TextLblMessage = build::TextLabel(this, "TextLblMessage", QRect(8, 26, 614, 184), {});
     TextLblMessage->SetCurrentSection(0);
 
     const std::string events = std::to_string(12) + "|" + events::StudyEnd + "|" + events::StudyStart + "|" +
@@ -85,12 +85,12 @@ TQFTB_13_Alternative::TQFTB_13_Alternative()
                                events::ResidentEnd + "|" + events::ResidentStart + "|" + circumstances::kCareChange +
                                "|" + circumstances::kDeceased + "|";
     const std::string eventColumn = "New Circumstance|2|0|200|0|F|T|0||||12|1|" + events;
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 186, 614, 196), 732,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 614, 170), 732,
                           {"Date of change\rof circumstance|2|2|10||F|F||-1|0|", eventColumn.c_str(),
                            "% Care|2|1|3|0|F|F|0|F|0|100||-1|0|F|"},
                           6);
     XGrid1->SetTitleLines(2);
-    XGrid1->SetDefaultRowHeight(32);
+    XGrid1->SetDefaultRowHeight(28);
     XGrid1->SetColWidths(kDateCol, 104);
     XGrid1->SetColWidths(kEventCol, 440);
     XGrid1->SetColWidths(kCareCol, 56);

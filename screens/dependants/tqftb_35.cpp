@@ -44,7 +44,7 @@ TQFTB_35::TQFTB_35()
     KeepWorksheet(this);
 
     TextLbl1 = build::TextLabel(
-        this, "TextLbl1", QRect(8, 8, 614, 200),
+        this, "TextLbl1", QRect(8, 8, 614, 140),
         {R"(<T1>Shared care<.><L14>)",
          R"(<L10>A child is in shared care when more than one person cares for the child. Your shared care percentage)",
          R"(is your share of the child's care during the assessment period. It can be worked out in one of three ways:)",
@@ -52,7 +52,7 @@ TQFTB_35::TQFTB_35()
          R"(<X0>•<X10>from the arrangements agreed between you and the other carers; or)",
          R"(<X0>•<X10>from the number of nights the child was in your care.)",
          R"()",
-         R"(To work it out from the nights in care, enter the nights below and click <T1>Calculate<.>.)"});
+         R"(<X0>To work it out from the nights in care, enter the nights below and click <T1>Calculate<.>.)"});
 
     build::TextLabel(this, "TextLblInCare", QRect(8, 220, 430, 34),
                      {R"(<S10;AR;X420>Enter the number of nights during your assessment period)",

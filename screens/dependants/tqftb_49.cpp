@@ -101,12 +101,12 @@ TQFTB_49::TQFTB_49()
                                    QStringLiteral("This dependant was in full time education for the whole income year"));
     LabelFullTimeEd->hide();
     YesNoRow(this, "GroupBoxSS", 112,
-             {R"(Was this dependant receiving an income support payment or a payment under a labour)",
-              R"(market program?)"},
+             {R"(Was this dependant receiving an income support payment or a payment under a)",
+              R"(labour market program?)"},
              "Income support", "RadioButton3", "RadioButton4", RadioButton3, RadioButton4);
     YesNoRow(this, "GroupBoxAussie", 150,
-             {R"(Was this dependant an Australian resident for social security purposes or living with)",
-              R"(you?)"},
+             {R"(Was this dependant an Australian resident for social security purposes or)",
+              R"(living with you?)"},
              "Australian resident or living with you", "RadioButton7", "RadioButton9", RadioButton7, RadioButton9);
     YesNoRow(this, "GroupBoxPE", 188,
              {R"(Was this dependant receiving a payment under a prescribed education scheme?)"},
