@@ -1,6 +1,9 @@
 // The dependant's details (7827), income (7830), the "does not qualify" notice (7831), the
 // multiple-birth question (7835) and the next-child question (7836), in the real frame.
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -10,6 +13,7 @@
 #include "screen_fixture.h"
 #include "tax_edit.h"
 #include "validation.h"
+#include "frame.h"
 
 using namespace dependant_fixture;
 
@@ -70,6 +74,9 @@ private slots:
     void sameBirthDateAsASpouseAsks_data();
     void sameBirthDateAsASpouseAsks();
     void anEmptyDetailsScreenGoesToTheNextChild();
+    void rolledOverDetailsAreFlaggedOnce();
+    void deletingADependantAsksAboutItsMaintenance_data();
+    void deletingADependantAsksAboutItsMaintenance();
 
     void income_data();
     void income();
@@ -236,6 +243,61 @@ void TestDependantDetails::anEmptyDetailsScreenGoesToTheNextChild()
     QCOMPARE(f.Shown(), 7836);
     QCOMPARE(f.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(HighestWorksheetNumber(kGroup), 0);  // an empty worksheet is not kept
+}
+
+void TestDependantDetails::rolledOverDetailsAreFlaggedOnce()
+{
+    ScreenRun f(DependantScreens());
+    StoreChild(Child{});
+    SetTable(1390, {"FTB Spouse details - Pat Smith", "FTB Dependant details - Anna  Smith (10/05/1990)"});
+    f.Start(7827);
+    QVERIFY(f.Find<QLabel>("RolloverLbl")->isVisible());
+    QCOMPARE(TableCells(1390), QStringList{"FTB Spouse details - Pat Smith"});
+    QVERIFY(FieldChecked(1283));
+    f.Start(7827);
+    QVERIFY(!f.Find<QLabel>("RolloverLbl")->isVisible());
+}
+
+void TestDependantDetails::deletingADependantAsksAboutItsMaintenance_data()
+{
+    QTest::addColumn<QString>("answers");  // the confirmation, then the maintenance warning
+    QTest::addColumn<int>("left");
+    QTest::newRow("deleted") << "YY" << 1;
+    QTest::newRow("kept at the warning") << "YN" << 2;
+    QTest::newRow("not confirmed") << "N" << 2;
+}
+
+// The frame's worksheet list deletes a dependant only after the deletion-integrity warning.
+void TestDependantDetails::deletingADependantAsksAboutItsMaintenance()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, left);
+
+    ScreenRun f(DependantScreens());
+    StoreChild(Child{}, 1);
+    Child second;
+    second.name = "Ben  Smith (01/02/1985)";
+    StoreChild(second, 2);
+    LoadWorksheetQuiet(kGroup, 2);
+    SetFieldLst(744, FieldList{"Pat Smith", "01/07/2002", "30/06/2003", "1200", ""});
+    SaveWorksheetQuiet(kGroup, 2);
+    EmptyWorksheetFields();
+    SetDependantIndex(-1);
+    f.Start(7827);
+    QCOMPARE(DependantIndex(), 0);  // the first of the dependants entered
+    QVERIFY(f.frame->ActionPanel->isVisible());
+    QCOMPARE(f.Find<TTaxEdit>("TaxEdit2")->text(), QStringLiteral("Anna"));
+
+    f.frame->lstPickList->setCurrentRow(1);
+    f.Answer(answers);
+    f.Click(f.frame->btnRemove);
+    QStringList texts{"Are you sure you want to delete the selected worksheet?"};
+    if (answers.size() > 1)
+        texts << "Maintenance information has already entered, are you sure you want to proceed with this "
+                 "deletion?\n\rThe receipt of non-capitalised maintenance has been recorded for this dependant.";
+    QCOMPARE(f.PromptTexts(), texts);
+    QCOMPARE(HighestWorksheetNumber(kGroup), left);
+    QCOMPARE(WorksheetText(1, 710), Child{}.name);
 }
 
 // --- 7830 -----------------------------------------------------------------------------------------
