@@ -11,6 +11,7 @@
 
 #include "interview_harness.h"
 #include "tax_edit.h"
+#include "text_label.h"
 #include "xgrid.h"
 
 namespace {
@@ -294,6 +295,76 @@ private slots:
         QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kOlder));
         QCOMPARE(double(GetFieldVal(725)), 3000.0);
         FreeFieldStore();
+    }
+
+    // A child who does not qualify reaches the notice with the reason: too old (from the details),
+    // too much income (from the income screen), or no day as a dependant (from the changes). The
+    // run starts on the details of a child entered before.
+    void aChildWhoDoesNotQualifyIsToldWhy_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<bool>("studyAllYear");
+        QTest::addColumn<int>("care");  // the initial care percentage
+        QTest::addColumn<QList<int>>("path");  // the screens shown after 7827, the last one included
+        QTest::addColumn<int>("section");  // of the notice
+
+        QTest::newRow("25 when the year begins") << "15/03/1977" << false << 100 << QList<int>{7831} << 1;
+        QTest::newRow("17 with an income of 8348") << "01/02/1985" << false << 100 << QList<int>{7830, 7831} << 2;
+        QTest::newRow("12 with an income of 8348") << "10/05/1990" << false << 100 << QList<int>{7830, 7832} << -1;
+        QTest::newRow("never in care") << "10/05/1990" << true << 0 << QList<int>{7832, 7833, 7831} << 3;
+    }
+    void aChildWhoDoesNotQualifyIsToldWhy()
+    {
+        QFETCH(QString, birth);
+        QFETCH(bool, studyAllYear);
+        QFETCH(int, care);
+        QFETCH(QList<int>, path);
+        QFETCH(int, section);
+
+        const std::string file = File("NOTICE.TAX");
+        InterviewHarness run(file);
+        CreateFieldStore();
+        IdentityText = "123 456 782";
+        SetFieldStr(1, IdentityText);
+        EmptyWorksheetFields();
+        SetFieldStr(710, "Ben  Smith (" + birth.toStdString() + ")");
+        SetFieldStr(741, "Smith");
+        SetFieldStr(711, "Ben");
+        SetFieldStr(713, birth.toStdString());
+        for (int tag : {735, studyAllYear ? 734 : 737, 1100, 1102})
+            SetFieldChecked(tag);
+        for (int tag : {728, 730, 731, 1104})
+            SetFieldVal(tag, 1);
+        SetFieldVal(715, 2);
+        SetFieldVal(727, care == 0 ? 0.0011L : care);
+        SaveWorksheetQuiet(kDependantGroup, 1);
+        EmptyWorksheetFields();
+        QCOMPARE(SaveDataFile(file), 0);
+        FreeFieldStore();
+        ResetRunState();
+
+        run.Start(7827);
+        QCOMPARE(run.Shown(), 7827);
+        QCOMPARE(run.Find<TTaxEdit>("TaxEdit2")->text(), QStringLiteral("Ben"));
+        for (int screen : path) {
+            if (run.Shown() == 7830) {
+                Type(run, "TaxEdit4", QStringLiteral("8348"));
+                for (const char* edit : {"TaxEdit6", "TaxEdit1", "TaxEdit2", "TaxEdit3", "TaxEdit5"})
+                    Type(run, edit, QStringLiteral("0"));
+            }
+            run.Next();
+            QCOMPARE(run.Shown(), screen);
+        }
+        if (path.back() == 7831) {
+            auto* box = run.Find<TTextLbl>("TextLblYellowBox");
+            QVERIFY(box && box->isVisible());
+            QCOMPARE(box->CurrentSection(), section);
+            run.Next();
+            QCOMPARE(run.Shown(), 7836);
+        }
+        run.Click("BtnCancel");
+        QCOMPARE(run.End(), 1);
+        QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
     }
 
     // The maintenance list is not built yet: the run ends there and says which screen it wanted.

@@ -384,7 +384,8 @@ void TestDependantCircumstanceScreens::changesLeadOn_data()
 
     QTest::newRow("older than 5") << "10/05/1990" << "100" << QStringList{} << 7836 << -1;
     QTest::newRow("5 or younger") << "01/09/1997" << "100" << QStringList{} << 7835 << -1;
-    QTest::newRow("never in care") << "10/05/1990" << "0" << QStringList{} << 7831 << 3;
+    QTest::newRow("out of care from March")
+        << "10/05/1990" << "100" << QStringList{"01/03/2003", kCareChange, "0"} << 7836 << -1;
     QTest::newRow("in care from March")
         << "10/05/1990" << "0" << QStringList{"01/03/2003", kCareChange, "60"} << 7836 << -1;
 }

@@ -103,8 +103,8 @@ void TestDependantDetails::detailsLeadByAge_data()
     QTest::addColumn<bool>("tableKept");
 
     Details d;
-    QTest::newRow("25 when the year begins") << Details{d.family, d.given, "15/03/1977", 'F', 'N', "YY"} << false << ""
-                                             << 7831 << 1 << QStringList{} << true;
+    QTest::newRow("25 when the year begins, overseas") << Details{d.family, d.given, "15/03/1977", 'F', 'N', "YY"}
+                                                       << false << "" << 7831 << 1 << QStringList{} << true;
     QTest::newRow("24 when the year begins") << Details{d.family, d.given, "15/03/1978", 'F', 'N', "NN"} << false << ""
                                              << 7830 << -1 << QStringList{} << true;
     QTest::newRow("12, studying all year") << Details{d.family, d.given, "10/05/1990", 'F', 'Y', "NN"} << false << ""
@@ -310,10 +310,6 @@ void TestDependantDetails::income_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("17, over the limit") << "01/02/1985" << QStringList{"8348", "0", "0", "0", "0", "0"} << 7831 << 2
-                                        << QStringList{};
-    QTest::newRow("12, over the limit") << "10/05/1990" << QStringList{"8348", "0", "0", "0", "0", "0"} << 7832 << -1
-                                        << QStringList{};
     QTest::newRow("17, at the limit") << "01/02/1985" << QStringList{"8347", "0", "0", "0", "0", "0"} << 7832 << -1
                                       << QStringList{};
     // Every amount counts, the maintenance paid against the rest.
