@@ -56,12 +56,12 @@ TQFTB_39::TQFTB_39()
     common::SetUpForm(this, 557, kIconForm);
     OpenCurrentDependant(this);
 
-    TitleLabel = build::TextLabel(
-        this, "TitleLabel", QRect(8, 8, 614, 60),
+    TextLblHeading = build::TextLabel(
+        this, "TextLblHeading", QRect(8, 8, 614, 60),
         {R"(Enter <T1>all<.> the periods (including those of less than 26 weeks) this dependant has spent overseas since)",
          R"(1 July <V99997>, starting with the period this dependant was first overseas for more than 26 weeks. i.e. Do not )",
          R"(include any overseas travel prior to this dependant's first absence of 26 weeks or more.)"});
-    common::AnswerYearTags(TitleLabel, {common::kYearRuleStart});
+    common::AnswerYearTags(TextLblHeading, {common::kYearRuleStart});
 
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 80, 262, 192), kOverseasTable,
                           {"Departure\rDate|2|2|10||F|F||-1|0|", "Return\rDate|2|2|10||F|F||-1|0|"}, 9);

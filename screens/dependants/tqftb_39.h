@@ -15,7 +15,7 @@ public:
     TQFTB_39();
     void FormShow() override;
 
-    TTextLbl* TitleLabel = nullptr;
+    TTextLbl* TextLblHeading = nullptr;
     TXGrid* XGrid1 = nullptr;
     TTextLbl* TextLblYellowBox = nullptr;
 

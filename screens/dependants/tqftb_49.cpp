@@ -87,7 +87,7 @@ TQFTB_49::TQFTB_49()
     OpenCurrentDependant(this);
     KeepWorksheet(this);
 
-    TitleLabel = build::TextLabel(this, "TitleLabel", QRect(8, 8, 614, 22), {});
+    TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 22), {});
     TextLblMessage = build::TextLabel(
         this, "TextLblMessage", QRect(8, 32, 614, 36),
         {R"(<s0>Answer the questions below as this dependant's circumstances stood at the end of 1 July <V99998>.)",
@@ -184,7 +184,7 @@ void TQFTB_49::FormShow()
     const std::optional<int> birth = BirthDate();
     const bool bornInYear = birth && *birth > kIncomeYearFirstDay;
     const std::string atStart = bornInYear ? DateText(*birth) : DateText(kIncomeYearFirstDay);
-    TitleLabel->SetText(QStringList{
+    TextLblHeading->SetText(QStringList{
         FromWin1252(PersonaliseText("<T1>Initial circumstance (" + atStart + ") for DName<.>", PersonRole::Dependant))});
     TextLblMessage->SetCurrentSection(bornInYear ? 1 : 0);
 

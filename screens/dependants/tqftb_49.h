@@ -18,7 +18,7 @@ public:
     TQFTB_49();
     void FormShow() override;
 
-    TTextLbl* TitleLabel = nullptr;
+    TTextLbl* TextLblHeading = nullptr;
     TTextLbl* TextLblMessage = nullptr;
     QWidget* PanelFullTimeEd = nullptr;
     QLabel* LabelFullTimeEd = nullptr;

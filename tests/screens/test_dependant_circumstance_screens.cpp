@@ -89,7 +89,7 @@ void TestDependantCircumstanceScreens::initialHeadingFollowsTheBirth()
     c.study = 1;
     StoreChild(c);
     f.Start(7832);
-    QCOMPARE(LabelText(f.Find<TTextLbl>("TitleLabel")),
+    QCOMPARE(LabelText(f.Find<TTextLbl>("TextLblHeading")),
              QStringLiteral("Initial circumstance (%1) for %2").arg(atStart, QString::fromStdString(c.name)));
     QCOMPARE(f.Find<TTextLbl>("TextLblMessage")->CurrentSection(), section);
     QCOMPARE(f.Find<QWidget>("PanelFullTimeEd")->isVisible(), !studyAllYear);
