@@ -1,12 +1,8 @@
 #include "tqftb_39.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
-#include "date_text.h"
 #include "dependant_common.h"
 #include "dependant_rules.h"
+#include "overseas_periods.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -20,10 +16,6 @@ namespace {
 
 constexpr int kDeparture = 0;
 constexpr int kReturn = 1;
-constexpr int kRuleStart = 36342;  // 01/07/1999
-constexpr int kMinimumAbsenceDays = 182;
-constexpr int kOpenEnd = 401769;  // 01/01/3000
-
 const char* const kFirstAbsenceTooShort =
     "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
     "of this period should occur after 1 July 1999. Note that the date of this dependant's departure and return are "
@@ -42,11 +34,9 @@ const char* const kNothingThisYear =
     "If this dependant has not been overseas this income year you should delete the entries in this table, go back "
     "to the previous screen and answer \"No\" to the question relating to periods overseas this income year.";
 
-std::string OverlapMessage(int start, int end, const std::string& otherDeparture, const std::string& otherReturn)
-{
-    return "Dates for periods overseas cannot overlap.\rThe period " + DateText(start) + " to " + DateText(end) +
-           " overlaps with\rthe period " + otherDeparture + " to " + otherReturn + ".";
-}
+const OverseasPeriodTexts kTexts{kFirstAbsenceTooShort, kReturnWithoutDeparture, kReturnBeforeDeparture,
+                                 kNothingThisYear, "Dates for periods overseas cannot overlap.\rThe period ",
+                                 " overlaps with\rthe period "};
 
 }  // namespace
 
@@ -101,110 +91,11 @@ void TQFTB_39::ChildFormYesNoClick(QObject*)
 {
     if (common::Backtracking())
         return;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        if (!common::CellBlank(XGrid1->CellText(kDeparture, row)) &&
-            common::CellBlank(XGrid1->CellText(kReturn, row))) {
-            ScreenItem = kItemPermanent;
-            return;
-        }
-    }
-    ApplyAgeRule();
+    if (HasOpenEndedPeriod(XGrid1))
+        ScreenItem = kItemPermanent;
+    else
+        ApplyAgeRule();
 }
 
-// Runs going back as well, so that a table that breaks the rules is not left behind; only the
-// income-year rule gives way then, since its way out is to answer No on the previous screen.
-void TQFTB_39::FinalCheck(QObject*, TCloseAction&)
-{
-    MayLeave = true;
-    CheckFirstAbsence();
-    if (!MayLeave)
-        return;
-    const bool thisYear = CheckRowsAndFindThisYear();
-    if (!MayLeave)
-        return;
-    if (!thisYear && !common::Backtracking()) {
-        ShowError(kNothingThisYear);
-        MayLeave = false;
-        return;
-    }
-    CheckOverlaps();
-}
-
-void TQFTB_39::Refuse(const std::string& message, int row)
-{
-    XGrid1->setFocus(Qt::OtherFocusReason);
-    XGrid1->EnterCell(kDeparture, row);
-    ShowError(message);
-    MayLeave = false;
-}
-
-void TQFTB_39::CheckFirstAbsence()
-{
-    const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, 1));
-    const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, 1));
-    if (!departure || !arrival)
-        return;
-    if (*arrival - std::max(*departure, kRuleStart) - 1 < kMinimumAbsenceDays)
-        Refuse(kFirstAbsenceTooShort, 1);
-}
-
-bool TQFTB_39::CheckRowsAndFindThisYear()
-{
-    bool thisYear = false;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        const std::string departureText = XGrid1->CellText(kDeparture, row);
-        const std::string arrivalText = XGrid1->CellText(kReturn, row);
-        const bool noDeparture = common::CellBlank(departureText);
-        const bool noReturn = common::CellBlank(arrivalText);
-        if (noDeparture && noReturn)
-            continue;
-        if (noDeparture) {
-            Refuse(kReturnWithoutDeparture, row);
-            return false;
-        }
-        // Cells only take real dates; a file written elsewhere may still hold something else.
-        const std::optional<int> departure = common::CellDate(departureText);
-        const std::optional<int> arrival = common::CellDate(arrivalText);
-        if (!departure || (!noReturn && !arrival)) {
-            Refuse(InvalidDateMessage(departure ? arrivalText : departureText), row);
-            return false;
-        }
-        if (arrival && *arrival < *departure) {
-            Refuse(kReturnBeforeDeparture, row);
-            return false;
-        }
-        if (*departure < kIncomeYearLastDay && (!arrival || *arrival > kIncomeYearFirstDay))
-            thisYear = true;
-    }
-    return thisYear;
-}
-
-// Both ends of a period count, and a period without a return runs on.
-void TQFTB_39::CheckOverlaps()
-{
-    struct Period {
-        int row;
-        int start;
-        int end;
-    };
-    std::vector<Period> periods;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, row));
-        if (!departure)
-            continue;
-        const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, row));
-        periods.push_back({row, *departure, arrival.value_or(kOpenEnd)});
-    }
-    for (const Period& i : periods) {
-        for (const Period& j : periods) {
-            if (j.row == i.row)
-                continue;
-            if ((j.start <= i.start && i.start <= j.end) || (j.start <= i.end && i.end <= j.end)) {
-                Refuse(OverlapMessage(i.start, i.end, XGrid1->CellText(kDeparture, j.row),
-                                      XGrid1->CellText(kReturn, j.row)),
-                       i.row);
-                return;
-            }
-        }
-    }
-}
+// Runs going back as well, so that a table that breaks the rules is not left behind.
+void TQFTB_39::FinalCheck(QObject*, TCloseAction&) { CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking()); }

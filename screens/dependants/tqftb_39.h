@@ -1,8 +1,6 @@
 // 7828: the periods a dependant spent overseas, the first of them the absence of 26 weeks or more.
 #pragma once
 
-#include <string>
-
 #include "child_form.h"
 #include "screen_protocol.h"
 
@@ -23,8 +21,4 @@ private:
     void ChildFormYesNoClick(QObject* Sender);
     void FinalCheck(QObject* Sender, TCloseAction& Action);
     void XGrid1EnterCell(int col, int row);
-    void Refuse(const std::string& message, int row);
-    void CheckFirstAbsence();
-    bool CheckRowsAndFindThisYear();
-    void CheckOverlaps();
 };
