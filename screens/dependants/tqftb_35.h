@@ -22,12 +22,11 @@ public:
     QLabel* LabelResult = nullptr;
     QPushButton* Button1 = nullptr;
 
-    void Button1Click();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Button1Click();
     void ResetResult();
     void ChildFormYesNoClick(QObject* Sender);
 };
