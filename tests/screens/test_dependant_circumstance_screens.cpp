@@ -53,6 +53,7 @@ private slots:
     void changesRefuseADateOutsideTheYear();
     void changesCareTypedOnAnotherEventIsPutBack();
     void changesDropDownFollowsEarlierRows();
+    void changesEventNeedsADate();
     void changesLeadOn_data();
     void changesLeadOn();
 
@@ -372,6 +373,22 @@ void TestDependantCircumstanceScreens::changesDropDownFollowsEarlierRows()
                           "Ceased being an Australian resident / ceased living with the claimant", kCareChange,
                           "Deceased"}));
     grid->CloseUp(false);
+}
+
+void TestDependantCircumstanceScreens::changesEventNeedsADate()
+{
+    ScreenRun f(DependantScreens());
+    Child c;
+    c.changes = {"", kStudyStart.toStdString(), ""};
+    StoreChild(c);
+    f.Start(7833);
+    auto* grid = f.Find<TXGrid>("XGrid1");
+    grid->setFocus(Qt::TabFocusReason);
+    ScreenRun::Settle();
+    f.Answer("O");
+    grid->SelectCell(1, 1);
+    QCOMPARE(f.PromptTexts(), QStringList{"You can not enter a value unless a date is entered in the left column"});
+    QCOMPARE(grid->Cells(1, 1), QString());
 }
 
 void TestDependantCircumstanceScreens::changesLeadOn_data()
