@@ -1,10 +1,6 @@
 #include "tqftb_28.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
-#include "date_text.h"
+#include "overseas_periods.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -18,12 +14,6 @@ namespace {
 constexpr int kOverseasPeriodsTable = 1249;
 constexpr int kDeparture = 0;
 constexpr int kReturn = 1;
-// The absence of 26 weeks: counted from 1 July 1999, departure and return days not counted.
-constexpr int kRuleStart = 36342;  // 01/07/1999
-constexpr int kMinimumAbsenceDays = 182;
-// The end of a period still open (no return yet).
-constexpr int kOpenEnd = 401769;  // 01/01/3000
-
 const char* const kFirstAbsenceTooShort =
     "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
     "of this period should occur after 1 July 1999. Note that the date of your deprture and the date of your return "
@@ -42,11 +32,9 @@ const char* const kNothingThisYear =
     "overseas. If you have not been overseas this income year you should delete the entries in this table, go back "
     "to the previous screen and answer \"No\" to the question relating to periods overseas this income year.";
 
-std::string OverlapMessage(int start, int end, const std::string& otherDeparture, const std::string& otherReturn)
-{
-    return "Dates for periods oversaes are can not overlap.\rThe period " + DateText(start) + " to " + DateText(end) +
-           " overlaps with\rthe period " + otherDeparture + " to " + otherReturn + ".";
-}
+const OverseasPeriodTexts kTexts{kFirstAbsenceTooShort, kReturnWithoutDeparture, kReturnBeforeDeparture,
+                                 kNothingThisYear, "Dates for periods oversaes are can not overlap.\rThe period ",
+                                 " overlaps with\rthe period "};
 
 }  // namespace
 
@@ -103,115 +91,8 @@ void TQFTB_28::ChildFormYesNoClick(QObject*)
 {
     if (common::Backtracking())
         return;
-    ScreenItem = 16;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        if (!common::CellBlank(XGrid1->CellText(kDeparture, row)) &&
-            common::CellBlank(XGrid1->CellText(kReturn, row))) {
-            ScreenItem = 15;
-            return;
-        }
-    }
+    ScreenItem = HasOpenEndedPeriod(XGrid1) ? 15 : 16;
 }
 
-// Runs going back as well, so that a table that breaks the rules is not left behind: only the
-// income-year rule gives way then, since the way out of it is to answer No on the previous screen.
-void TQFTB_28::FinalCheck(QObject*, TCloseAction&)
-{
-    MayLeave = true;
-    CheckFirstAbsence();
-    if (!MayLeave)
-        return;
-    const bool thisYear = CheckRowsAndFindThisYear();
-    if (!MayLeave)
-        return;
-    if (!thisYear && !common::Backtracking()) {
-        ShowError(kNothingThisYear);
-        MayLeave = false;
-        return;
-    }
-    CheckOverlaps();
-}
-
-void TQFTB_28::Refuse(const std::string& message, int row)
-{
-    XGrid1->setFocus(Qt::OtherFocusReason);
-    XGrid1->EnterCell(kDeparture, row);
-    ShowError(message);
-    MayLeave = false;
-}
-
-void TQFTB_28::CheckFirstAbsence()
-{
-    const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, 1));
-    const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, 1));
-    if (!departure || !arrival)
-        return;
-    const int daysOverseas = *arrival - std::max(*departure, kRuleStart) - 1;
-    if (daysOverseas < kMinimumAbsenceDays)
-        Refuse(kFirstAbsenceTooShort, 1);
-}
-
-// True when some period touches the income year: a departure before its last day, and no return
-// or a return after its first day.
-bool TQFTB_28::CheckRowsAndFindThisYear()
-{
-    bool thisYear = false;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        const std::string departureText = XGrid1->CellText(kDeparture, row);
-        const std::string arrivalText = XGrid1->CellText(kReturn, row);
-        const bool noDeparture = common::CellBlank(departureText);
-        const bool noReturn = common::CellBlank(arrivalText);
-        if (noDeparture && noReturn)
-            continue;
-        if (noDeparture) {
-            Refuse(kReturnWithoutDeparture, row);
-            return false;
-        }
-        // Cells only take real dates; a file written elsewhere may still hold something else.
-        const std::optional<int> departure = common::CellDate(departureText);
-        const std::optional<int> arrival = common::CellDate(arrivalText);
-        if (!departure || (!noReturn && !arrival)) {
-            Refuse(InvalidDateMessage(departure ? arrivalText : departureText), row);
-            return false;
-        }
-        if (arrival && *arrival < *departure) {
-            Refuse(kReturnBeforeDeparture, row);
-            return false;
-        }
-        if (*departure < kIncomeYearLastDay && (!arrival || *arrival > kIncomeYearFirstDay))
-            thisYear = true;
-    }
-    return thisYear;
-}
-
-// Both ends of a period count, and a period without a return runs on; the rows were checked above.
-void TQFTB_28::CheckOverlaps()
-{
-    struct Period {
-        int row;
-        int start;
-        int end;
-    };
-    std::vector<Period> periods;
-    for (int row = 1; row < XGrid1->RowCount(); ++row) {
-        const std::optional<int> departure = common::CellDate(XGrid1->CellText(kDeparture, row));
-        if (!departure)
-            continue;
-        const std::optional<int> arrival = common::CellDate(XGrid1->CellText(kReturn, row));
-        periods.push_back({row, *departure, arrival.value_or(kOpenEnd)});
-    }
-    for (const Period& i : periods) {
-        for (const Period& j : periods) {
-            if (j.row == i.row)
-                continue;
-            const bool startInside = j.start <= i.start && i.start <= j.end;
-            const bool endInside = j.start <= i.end && i.end <= j.end;
-            if (startInside || endInside) {
-                Refuse(OverlapMessage(i.start, i.end, XGrid1->CellText(kDeparture, j.row),
-                                      XGrid1->CellText(kReturn, j.row)),
-                       i.row);
-                return;
-            }
-        }
-    }
-}
+// Runs going back as well, so that a table that breaks the rules is not left behind.
+void TQFTB_28::FinalCheck(QObject*, TCloseAction&) { CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking()); }

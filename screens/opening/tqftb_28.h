@@ -1,8 +1,6 @@
 // 7814: the claimant's periods overseas, the first of them the absence of 26 weeks or more.
 #pragma once
 
-#include <string>
-
 #include "child_form.h"
 #include "screen_protocol.h"
 
@@ -23,10 +21,4 @@ private:
     void ChildFormYesNoClick(QObject* Sender);
     void FinalCheck(QObject* Sender, TCloseAction& Action);
     void XGrid1EnterCell(int col, int row);
-    // Refuses the leave with `message`, the user put back in the offending row.
-    void Refuse(const std::string& message, int row);
-    // The steps of the final check; each refuses by itself.
-    void CheckFirstAbsence();
-    bool CheckRowsAndFindThisYear();
-    void CheckOverlaps();
 };

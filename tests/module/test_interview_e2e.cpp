@@ -8,6 +8,7 @@
 
 #include "interview_harness.h"
 #include "qtest_suites.h"
+#include "screen_table.h"
 #include "tax_edit.h"
 #include "xgrid.h"
 
@@ -129,16 +130,22 @@ private slots:
         QCOMPARE(run.End(), 1);
     }
 
+    // A run asked for a screen of the interview that the module lacks ends at once and tells the host
+    // which one.
     void aScreenNotYetBuiltEndsTheRunHonestly()
     {
+        int missing = 0;
+        for (int number = 7803; number <= 7859 && !missing; ++number) {
+            if (!FindScreenClass(ProductionScreenTable(), number))
+                missing = number;
+        }
+        if (!missing)
+            QSKIP("every screen of the interview is built");
         InterviewHarness run(File("AHEAD.TAX"));
         run.MakeDataFile();
-        run.Start(7825);
-        run.Next();
-        QCOMPARE(run.Shown(), 7826);
-        run.Next();  // the dependants come next
+        run.Start(missing);
         QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
-        QCOMPARE(GetFailedScreenIndex(), 7827);
+        QCOMPARE(GetFailedScreenIndex(), missing);
         QCOMPARE(run.End(), 1);
     }
 

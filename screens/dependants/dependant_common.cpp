@@ -1,0 +1,71 @@
+#include "dependant_common.h"
+
+#include <QCheckBox>
+
+#include "child_form.h"
+#include "dependant_rules.h"
+#include "field_store.h"
+#include "frame.h"
+#include "personalise.h"
+#include "run_state.h"
+#include "screen_common.h"
+#include "tax_edit.h"
+#include "validation.h"
+#include "win1252.h"
+
+namespace dependants {
+
+bool OpenCurrentDependant(TChildForm* form)
+{
+    const int index = DependantIndex();
+    if (index < 0 || !FrameWnd)
+        return false;
+    FrameWnd->OpenWorksheetGroupAt(kGroup, index + 1);
+    form->SetWorksheetMarker(kWorksheetMarkerOpen);
+    FrameWnd->ActionPanel->hide();
+    return true;
+}
+
+void KeepWorksheet(QWidget* form)
+{
+    auto* dummy = new TTaxEdit(form);
+    dummy->setObjectName(QStringLiteral("Dummy"));
+    dummy->setText(QStringLiteral("WORKSHEET DUMMY"));
+    dummy->setAccessibleName(QStringLiteral("Worksheet marker"));
+    dummy->setGeometry(0, 0, 10, 10);
+    dummy->hide();
+}
+
+std::optional<int> BirthDate() { return common::CellDate(GetFieldText(kBirthDate)); }
+
+void ApplyAgeRule()
+{
+    const std::optional<int> birth = BirthDate();
+    if (DependantIndex() < 0 || !birth) {
+        ScreenItem = kItemAnotherChild;
+        return;
+    }
+    const AgeRoute route = AgeRule(*birth, FieldChecked(kStudyAllYear));
+    ScreenItem = route.item;
+    if (route.tooOld)
+        SetIndexField(kNotQualifyingReason, kReasonAge);
+}
+
+void PairChecks(QCheckBox* a, QCheckBox* b)
+{
+    QObject::connect(a, &QCheckBox::toggled, b, [b](bool on) {
+        if (on)
+            b->setChecked(false);
+    });
+    QObject::connect(b, &QCheckBox::toggled, a, [a](bool on) {
+        if (on)
+            a->setChecked(false);
+    });
+}
+
+void PersonaliseCaption(TChildForm* form, const char* caption)
+{
+    form->SetCaption(FromWin1252(PersonaliseText(caption, PersonRole::Dependant)));
+}
+
+}  // namespace dependants

@@ -1,0 +1,51 @@
+#include "dependant_rules.h"
+
+#include "date_text.h"
+#include "field_store.h"
+#include "text_functions.h"
+
+namespace dependants {
+
+namespace {
+constexpr int kYearStart = 37438;  // 01/07/2002
+constexpr int kYearEnd = 37802;    // 30/06/2003
+}  // namespace
+
+int AgeAtYearStart(int birth) { return WholeYearsBetween(birth, kYearStart); }
+int AgeAtYearEnd(int birth) { return WholeYearsBetween(birth, kYearEnd); }
+
+bool IncomeDetailsNeeded(int birth, bool studyAllYear)
+{
+    const int age = AgeAtYearEnd(birth);
+    return (age >= 5 && age <= 15 && !studyAllYear) || (age >= 16 && age <= 25);
+}
+
+AgeRoute AgeRule(int birth, bool studyAllYear)
+{
+    if (AgeAtYearStart(birth) >= 25)
+        return {kItemNotQualifying, true};
+    return {IncomeDetailsNeeded(birth, studyAllYear) ? kItemIncome : kItemInitial, false};
+}
+
+int StartDay(int birth) { return birth > kYearStart ? birth : kYearStart; }
+int FirstChangeDay(int birth) { return StartDay(birth) + 1; }
+
+int SharedCarePercent(int nightsInCare, int nightsInPeriod)
+{
+    const long long scaled = static_cast<long long>(nightsInCare) * 100;
+    long long whole = scaled / nightsInPeriod;
+    const long long twiceRest = 2 * (scaled % nightsInPeriod);
+    if (twiceRest > nightsInPeriod || (twiceRest == nightsInPeriod && whole % 2 != 0))
+        ++whole;
+    return static_cast<int>(whole);
+}
+
+std::string DisplayName(const std::string& given, const std::string& middle, const std::string& family,
+                        const std::string& birthText)
+{
+    if (Trim(family).empty() || Trim(birthText).empty() || IsBlankDateText(birthText))
+        return {};
+    return given + " " + middle + " " + family + " (" + birthText + ")";
+}
+
+}  // namespace dependants

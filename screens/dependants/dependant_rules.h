@@ -1,0 +1,84 @@
+// Rules of the dependant questions that need no widgets: where the age of a dependant leads, the
+// first day of its year, and the shared-care percentage from nights in care.
+#pragma once
+
+#include <string>
+
+namespace dependants {
+
+inline constexpr int kGroup = 22;  // the dependant worksheets
+
+// Worksheet fields of a dependant.
+inline constexpr int kName = 710;
+inline constexpr int kBirthDate = 713;
+inline constexpr int kCarePercent = 727;
+inline constexpr int kStudyAnswer = 728;
+inline constexpr int kSupportAnswer = 730;
+inline constexpr int kAbsenceAnswer = 731;
+inline constexpr int kChangesTable = 732;
+inline constexpr int kStudyAllYear = 734;
+inline constexpr int kResidentAnswer = 715;
+inline constexpr int kOverseasTable = 747;
+inline constexpr int kPermanentDeparture = 1101;
+inline constexpr int kSchemeAnswer = 1104;
+inline constexpr int kMultipleBirth = 1136;
+inline constexpr int kAbsenceDate = 1137;
+// Fields of the interview about the dependants.
+inline constexpr int kNotQualifyingReason = 1292;  // section of the "does not qualify" notice
+inline constexpr int kAllDependantsEntered = 1273;
+inline constexpr int kDetailsVisited = 1283;
+
+// Screen items of the dependant section.
+inline constexpr int kItemDetails = 27;
+inline constexpr int kItemOverseas = 28;
+inline constexpr int kItemPermanent = 29;
+inline constexpr int kItemIncome = 30;
+inline constexpr int kItemNotQualifying = 31;
+inline constexpr int kItemInitial = 32;
+inline constexpr int kItemChanges = 33;
+inline constexpr int kItemSharedCare = 34;
+inline constexpr int kItemMultipleBirth = 35;
+inline constexpr int kItemAnotherChild = 36;
+inline constexpr int kItemMaintenance = 37;
+
+// Reasons in kNotQualifyingReason.
+inline constexpr int kReasonAge = 1;
+inline constexpr int kReasonIncome = 2;
+inline constexpr int kReasonNeverDependant = 3;
+
+// An answer of the Yes/No pairs as the hidden fields hold it.
+inline constexpr int kAnswerYes = 2;
+inline constexpr int kAnswerNo = 1;
+
+// Whole years of a dependant born on `birth` at the first and the last day of the income year.
+int AgeAtYearStart(int birth);
+int AgeAtYearEnd(int birth);
+
+// Income details are asked of a child who may have to pass the income test: 16 to 25 at the end of
+// the year, or 5 to 15 and not in full-time study for the whole year.
+bool IncomeDetailsNeeded(int birth, bool studyAllYear);
+
+// The screen that follows the overseas questions: the "does not qualify" notice for a dependant
+// 25 or older when the year began, the income screen when income details are needed, otherwise
+// the initial circumstances.
+struct AgeRoute {
+    int item;
+    bool tooOld;  // the notice's age section applies
+};
+AgeRoute AgeRule(int birth, bool studyAllYear);
+
+// The day whose circumstances the initial answers describe: the birth for a child born during the
+// year, else the first day of the year. Changes may be dated from the day after it.
+int StartDay(int birth);
+int FirstChangeDay(int birth);
+
+// Nights in care as a percentage of the nights of the period, rounded to the nearest whole
+// percentage, halves to the even neighbour. Both counts must be above 0.
+int SharedCarePercent(int nightsInCare, int nightsInPeriod);
+
+// The display name that identifies a dependant in lists: given, middle and family names with the
+// date of birth; empty until the family name and the date of birth are known.
+std::string DisplayName(const std::string& given, const std::string& middle, const std::string& family,
+                        const std::string& birthText);
+
+}  // namespace dependants

@@ -1,0 +1,28 @@
+// 7830: a dependant's income for the year.
+#pragma once
+
+#include "child_form.h"
+#include "screen_protocol.h"
+
+class TTaxEdit;
+class TTextLbl;
+
+class TQFTB_11 : public TChildForm {
+    Q_OBJECT
+public:
+    TQFTB_11();
+    void FormShow() override;
+
+    TTextLbl* TextLbl1 = nullptr;
+    TTaxEdit* TaxEdit4 = nullptr;  // taxable income
+    TTaxEdit* TaxEdit6 = nullptr;  // reportable fringe benefits
+    TTaxEdit* TaxEdit1 = nullptr;  // net rental property losses
+    TTaxEdit* TaxEdit2 = nullptr;  // tax free pensions or benefits
+    TTaxEdit* TaxEdit3 = nullptr;  // target foreign income
+    TTaxEdit* TaxEdit5 = nullptr;  // deductible child maintenance expenditure
+
+private:
+    void ChildFormYesNoClick(QObject* Sender);
+    void CheckValid(QObject* Sender, TCloseAction& Action);
+    bool AllFilled() const;
+};
