@@ -104,6 +104,12 @@ DynArrayOfDates CandidateDays(EngineContext& ctx)
         AddUnique(days, *row.period.start);
         AddUnique(days, *row.period.end + 1);
     }
+    // Residency changes: without them a claimant who becomes resident part-way through the year
+    // fails on every other candidate day and no child is ever relevant.
+    for (const ResidencyRow& row : c->residency) {
+        if (row.period.start) AddWithinYear(days, *row.period.start);
+        if (row.period.end) AddWithinYear(days, *row.period.end + 1);
+    }
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         AddOverseasDays(days, dep->overseas);
