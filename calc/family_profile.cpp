@@ -88,6 +88,7 @@ void BuildProfileHeaders(EngineContext& ctx, TAllFamilyProfiles& profiles)
     TraceLine("<BR><B><I>Building Family Profile Headers</B></I><BR>");
     for (int x = IncomeYearStart; x <= IncomeYearEnd; ++x) {
         TraceDate(x);
+        TraceWho(0);
         if (!ClaimantTests(ctx, tkProfile, x)) continue;
         const int s = SpouseAt(ctx, x);
         const std::string name = s == -1 ? std::string(kNoSpouse) : ctx.Spouse(s)->name;
@@ -110,6 +111,7 @@ void AddDependantDay(EngineContext& ctx, TFamilyProfile& profile, int x)
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         const int death = DeathDate(*dep);
+        TraceWho(d + 1);
         if (!DependantTest(*dep, tkProfile, x) || x > death) continue;
         const bool student = dep->studyAllYear || EventState(*dep, 728, {CircumstanceEvent::StudyStart, {}}, x,
                                                              {CircumstanceEvent::StudyEnd, {}});

@@ -197,7 +197,7 @@ void AddDailyMaintenance(EngineContext& ctx, TPayersArray& periods, const FieldL
     }
 }
 
-TPayersArray BuildPayers(EngineContext& ctx)
+TPayersArray SpreadMaintenance(EngineContext& ctx)
 {
     TPayersArray periods;
     FieldList spouses;
@@ -208,6 +208,12 @@ TPayersArray BuildPayers(EngineContext& ctx)
         TraceDate(x);
         AddDailyMaintenance(ctx, periods, spouses, dependants, x);
     }
+    return periods;
+}
+
+TPayersArray BuildPayers(EngineContext& ctx)
+{
+    TPayersArray periods = SpreadMaintenance(ctx);
     RenumberPayers(periods);
     return periods;
 }
