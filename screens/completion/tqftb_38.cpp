@@ -241,6 +241,8 @@ TQFTB_38::TQFTB_38()
     LinkClaimAccount->setObjectName(QStringLiteral("LinkClaimAccount"));
     LinkClaimAccount->setAccessibleName(LinkClaimAccount->text());
     LinkClaimAccount->resize(240, 24);
+    // After the problem list; the page's first focus stays with the list, or else with Next.
+    LinkClaimAccount->setProperty(kTabOrderProperty, 1);
     LinkClaimAccount->setFlat(true);
     LinkClaimAccount->setCursor(Qt::PointingHandCursor);
     LinkClaimAccount->setStyleSheet(

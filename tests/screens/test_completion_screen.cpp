@@ -549,6 +549,9 @@ private slots:
                     QVERIFY2(!other->geometry().intersects(area), qPrintable(other->objectName()));
             }
             QVERIFY(area.bottom() < 420);  // clear of the developer panel
+            // The page's first focus stays where it was: the problem list, or else Next.
+            QCOMPARE(run.main.focusWidget(),
+                     screen == 7859 ? static_cast<QWidget*>(page->ListBoxWarnings) : static_cast<QWidget*>(run.frame->BtnNext));
             if (screen == 7858)
                 run.Screenshot(QStringLiteral("completion_claim_account_link"));
             QTest::mouseClick(link, Qt::LeftButton);
