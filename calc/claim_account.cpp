@@ -84,6 +84,8 @@ std::vector<Run> Runs(int from, int to, TextOf textOf)
     return runs;
 }
 
+constexpr const char* kNotAChild = "did not meet the conditions for a dependent child";
+
 std::string FromTo(int start, int end) { return "from " + DateText(start) + " to " + DateText(end); }
 
 std::string ClaimantReason(std::string_view test)
@@ -98,14 +100,14 @@ std::string ClaimantReason(std::string_view test)
 // The age at which the child last left full-time education on or before `x`, if it did.
 std::optional<int> LeftEducationAge(const DependantFacts& dep, int x)
 {
-    std::optional<int> left;
+    std::optional<int> leftOn;
     for (const EventRow& row : dep.events) {
-        if (row.event == CircumstanceEvent::StudyEnd && row.date && *row.date <= x && (!left || *row.date > *left)) {
-            left = *row.date;
+        if (row.event == CircumstanceEvent::StudyEnd && row.date && *row.date <= x && (!leftOn || *row.date > *leftOn)) {
+            leftOn = *row.date;
         }
     }
-    if (!left) return std::nullopt;
-    return AgeAt(dep.birthDate, *left);
+    if (!leftOn) return std::nullopt;
+    return AgeAt(dep.birthDate, *leftOn);
 }
 
 std::string IncomeReason(const DependantFacts& dep, int x)
@@ -148,7 +150,7 @@ std::string DependantReason(std::string_view test, const DependantFacts& dep, in
     if (test == "Australian Residency") return "not an Australian resident or not living with you";
     if (test == "Alive") return "died on " + DateText(engine::DeathDate(dep));
     if (test == "Income Thresholds") return IncomeReason(dep, x);
-    return "did not meet the conditions for a dependent child";
+    return kNotAChild;
 }
 
 std::string AgeBand(int age)
@@ -229,7 +231,7 @@ AccountSection ProfileSection(EngineContext& ctx, const TFamilyProfile& profile,
         const auto runs = Runs(profile.start, profile.end, [&](int x) -> std::string {
             if (counted(x)) return {};
             const std::string test = verdicts.FailedOn(d + 1, x);
-            return test.empty() ? "did not meet the conditions for a dependent child" : DependantReason(test, *dep, x);
+            return test.empty() ? kNotAChild : DependantReason(test, *dep, x);
         });
         for (const Run& run : runs) {
             section.lines.push_back(dep->name + " is not counted " + FromTo(run.start, run.end) + ": " + run.text);

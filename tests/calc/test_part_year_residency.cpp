@@ -2,7 +2,6 @@
 // a child becomes relevant for maintenance on the days the claimant is resident.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
