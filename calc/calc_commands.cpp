@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "claim_account.h"
 #include "claim_validation.h"
 #include "data_file.h"
 #include "date_text.h"
@@ -99,34 +100,84 @@ void Print(std::ostream& out, const Json& json) { out << json.dump(2) << '\n'; }
 
 }  // namespace
 
-std::optional<CalcCommandOptions> ParseCalcCommandOptions(const std::vector<std::string>& args, std::ostream& err)
+namespace {
+
+// Shared by every command; without `readCommand` the command word was taken before.
+std::optional<ToolCommandLine> ParseArguments(const std::vector<std::string>& args, bool readCommand, std::ostream& err)
 {
-    CalcCommandOptions options;
-    bool haveIdentity = false;
+    ToolCommandLine line;
+    std::optional<std::string> identity;
+    bool haveTrace = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--identity" || arg == "--trace") {
-            if (i + 1 >= args.size()) {
-                err << "ftbtool: " << arg << " needs a value\n";
-                return std::nullopt;
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (name == "--identity" || name == "--trace") {
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    err << "ftbtool: " << name << " needs a value\n";
+                    return std::nullopt;
+                }
+                value = args[++i];
             }
-            (arg == "--identity" ? options.identity : options.tracePath) = args[++i];
-            haveIdentity = haveIdentity || arg == "--identity";
-        } else if (arg.starts_with("--")) {
+            if (name == "--identity") {
+                identity = *value;
+            } else {
+                line.options.tracePath = *value;
+                haveTrace = true;
+            }
+        } else if (arg.size() > 1 && arg.starts_with("-")) {
             err << "ftbtool: unknown option " << arg << '\n';
             return std::nullopt;
-        } else if (options.file.empty()) {
-            options.file = arg;
+        } else if (readCommand && line.command.empty()) {
+            line.command = arg;
+        } else if (line.options.file.empty()) {
+            line.options.file = arg;
         } else {
             err << "ftbtool: one data file only (" << arg << ")\n";
             return std::nullopt;
         }
     }
-    if (options.file.empty() || !haveIdentity) {
-        err << "ftbtool: a data file and --identity TEXT are needed\n";
+    if (readCommand && line.command.empty()) {
+        err << "ftbtool: no command\n";
         return std::nullopt;
     }
-    return options;
+    if (line.options.file.empty()) {
+        err << "ftbtool: a data file is needed\n";
+        return std::nullopt;
+    }
+    if (!identity) {
+        err << "ftbtool: --identity TEXT is needed: its digits are the file's key\n";
+        return std::nullopt;
+    }
+    if (haveTrace && line.options.tracePath.empty()) {
+        err << "ftbtool: --trace needs a value\n";
+        return std::nullopt;
+    }
+    std::string problem;
+    if (!Utf8ToCp1252(*identity, line.options.identity, problem)) {
+        err << "ftbtool: --identity: " << problem << '\n';
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace
+
+std::optional<ToolCommandLine> ParseToolCommandLine(const std::vector<std::string>& args, std::ostream& err)
+{
+    return ParseArguments(args, true, err);
+}
+
+std::optional<CalcCommandOptions> ParseCalcCommandOptions(const std::vector<std::string>& args, std::ostream& err)
+{
+    auto line = ParseArguments(args, false, err);
+    if (!line) return std::nullopt;
+    return std::move(line->options);
 }
 
 int ValidateCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err)
@@ -208,6 +259,20 @@ int DeriveCommand(const CalcCommandOptions& options, std::ostream&, std::ostream
     });
 }
 
+int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err)
+{
+    return Execute("explain", options, err, [&] {
+        EngineOperation op;  // the check and the account read the store once
+        FieldList warnings;
+        if (!ValidateClaim(warnings)) {
+            out << "Your claim is not complete yet (ftbtool validate lists what is missing); this account may "
+                   "change once it is.\n\n";
+        }
+        out << Utf8(ClaimAccountText(BuildClaimAccount()));
+        return 0;
+    });
+}
+
 CalcCommand FindCalcCommand(std::string_view name)
 {
     if (name == "validate") return ValidateCommand;
@@ -215,6 +280,7 @@ CalcCommand FindCalcCommand(std::string_view name)
     if (name == "relevant") return RelevantCommand;
     if (name == "payers") return PayersCommand;
     if (name == "derive") return DeriveCommand;
+    if (name == "explain") return ExplainCommand;
     return nullptr;
 }
 
@@ -234,6 +300,7 @@ std::string CalcCommandsUsage()
     return "  validate FILE --identity TEXT [--trace PAGE.html]   warnings of the claim check (exit 1 when any)\n"
            "  profile FILE --identity TEXT [--trace PAGE.html]    family profiles as JSON\n"
            "  relevant FILE --identity TEXT [--trace PAGE.html]   spouses and maintenance-relevant dependants as JSON\n"
-           "  payers FILE --identity TEXT [--trace PAGE.html]     maintenance payer periods as JSON\n"
-           "  derive FILE --identity TEXT [--trace PAGE.html]     write the derived claim data into the file\n";
+           "  payers FILE --identity TEXT [--trace PAGE.html]     maintenance payer periods as JSON (amounts in dollars)\n"
+           "  derive FILE --identity TEXT [--trace PAGE.html]     write the derived claim data into the file\n"
+           "  explain FILE --identity TEXT [--trace PAGE.html]    how the claim is assessed, in plain words\n";
 }

@@ -1,5 +1,5 @@
-// The engine's commands of ftbtool over a data file: validate, profile, relevant, payers and
-// derive. Each takes its parsed options and the output streams and returns the exit code; the
+// The engine's commands of ftbtool over a data file: validate, profile, relevant, payers, derive
+// and explain. Each takes its parsed options and the output streams and returns the exit code; the
 // spouse-income message and every other box goes to `err`.
 #pragma once
 
@@ -21,8 +21,17 @@ inline constexpr int kExitUsage = 2;       // bad arguments
 inline constexpr int kExitUnreadable = 3;  // the data file cannot be read or deciphered
 inline constexpr int kExitUnwritable = 4;  // the data file or the trace cannot be written
 
-// "--identity TEXT", "--trace FILE.html" and the file, in any order; nothing (after telling `err`
-// why) when an option lacks its value, one is unknown, or the file or identity is missing.
+// The command line every ftbtool command shares: the command word, one data file, "--identity
+// TEXT" or "--identity=TEXT" (UTF-8 on the command line, kept as Windows-1252 as the file holds
+// it) and, for the engine commands, "--trace FILE.html" or "--trace=FILE.html", in any order.
+struct ToolCommandLine {
+    std::string command;
+    CalcCommandOptions options;
+};
+// Nothing (after telling `err` why) when an option lacks its value, one is unknown, the identity
+// has a character Windows-1252 lacks, or the command, the file or the identity is missing.
+std::optional<ToolCommandLine> ParseToolCommandLine(const std::vector<std::string>& args, std::ostream& err);
+// The same for the arguments after the command word.
 std::optional<CalcCommandOptions> ParseCalcCommandOptions(const std::vector<std::string>& args, std::ostream& err);
 
 // Warnings as "item<TAB>row<TAB>text" lines; 0 when there is none, 1 otherwise.
@@ -36,11 +45,14 @@ int PayersCommand(const CalcCommandOptions& options, std::ostream& out, std::ost
 // Writes the derived claim data into the file.
 int DeriveCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
 
+// "How your claim is assessed" as plain text.
+int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+
 using CalcCommand = int (*)(const CalcCommandOptions&, std::ostream&, std::ostream&);
 // The command of that name, or nullptr.
 CalcCommand FindCalcCommand(std::string_view name);
 // Parses the arguments after the command word and runs the command: what ftbtool's dispatcher
-// calls for the five words. Unknown words and bad arguments give kExitUsage.
+// calls for its engine words. Unknown words and bad arguments give kExitUsage.
 int RunCalcCommand(std::string_view name, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // One line per command, for ftbtool's usage text.
 std::string CalcCommandsUsage();

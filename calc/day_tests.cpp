@@ -1,8 +1,8 @@
 #include "day_tests.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "amount_text.h"
 #include "date_text.h"
 #include "prompts.h"
 #include "trace.h"
@@ -43,13 +43,6 @@ int FollowReturns(const OverseasTable& table, int q)
         if (back < *next->departure) return q;
         q = back;
     }
-}
-
-std::string Money(long double value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2Lf", value);
-    return buf;
 }
 
 }  // namespace
@@ -443,8 +436,8 @@ bool FamilyCircumstanceTest(EngineContext& ctx, TTestKind kind, int x)
             passed = ati <= higher;
         }
         if (TraceEnabled()) {
-            std::string line = "Family ATI " + Money(ati) + ", base rate threshold " + Money(base);
-            if (ati < base) line += ", higher income threshold " + Money(higher);
+            std::string line = "Family ATI " + AmountText(ati) + ", base rate threshold " + AmountText(base);
+            if (ati < base) line += ", higher income threshold " + AmountText(higher);
             TraceLine(line);
         }
         if (passed) TraceLine("Passed Threshold Base rate and HIT for " + DateText(x));

@@ -88,12 +88,14 @@ void BuildProfileHeaders(EngineContext& ctx, TAllFamilyProfiles& profiles)
     TraceLine("<BR><B><I>Building Family Profile Headers</B></I><BR>");
     for (int x = IncomeYearStart; x <= IncomeYearEnd; ++x) {
         TraceDate(x);
+        TraceWho(0);
         if (!ClaimantTests(ctx, tkProfile, x)) continue;
         const int s = SpouseAt(ctx, x);
         const std::string name = s == -1 ? std::string(kNoSpouse) : ctx.Spouse(s)->name;
         const int percentage = AgreedPercentageAt(ctx, x);
+        // By worksheet number: a spouse whose name is another's (or "No Spouse") keeps apart.
         const auto it = std::find_if(profiles.begin(), profiles.end(), [&](const TFamilyProfile& p) {
-            return p.spouseName == name && p.percentage == percentage && p.end >= x - 1;
+            return p.spouseNumber == s + 1 && p.percentage == percentage && p.end >= x - 1;
         });
         if (it != profiles.end()) {
             it->end = x;
@@ -109,6 +111,7 @@ void AddDependantDay(EngineContext& ctx, TFamilyProfile& profile, int x)
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         const int death = DeathDate(*dep);
+        TraceWho(d + 1);
         if (!DependantTest(*dep, tkProfile, x) || x > death) continue;
         const bool student = dep->studyAllYear || EventState(*dep, 728, {CircumstanceEvent::StudyStart, {}}, x,
                                                              {CircumstanceEvent::StudyEnd, {}});
@@ -116,11 +119,12 @@ void AddDependantDay(EngineContext& ctx, TFamilyProfile& profile, int x)
         if (x == death) code += "B";
         const int care = SharedCareAt(*dep, x);
 
+        // Periods are the dependant's own by worksheet number (two children may share a name).
         // The code is merged only into the period that continues; one that merely would merge
         // but ended earlier keeps its own.
         bool continued = false;
         for (TDependantPeriod& period : profile.dependants) {
-            if (period.name != dep->name || period.care != care || period.end < x - 1) continue;
+            if (period.number != d + 1 || period.care != care || period.end < x - 1) continue;
             std::string merged = period.code;
             if (!MergeCodes(merged, code)) continue;
             period.end = x;

@@ -104,6 +104,12 @@ DynArrayOfDates CandidateDays(EngineContext& ctx)
         AddUnique(days, *row.period.start);
         AddUnique(days, *row.period.end + 1);
     }
+    // Residency changes: without them a claimant who becomes resident part-way through the year
+    // fails on every other candidate day and no child is ever relevant.
+    for (const ResidencyRow& row : c->residency) {
+        if (row.period.start) AddWithinYear(days, *row.period.start);
+        if (row.period.end) AddWithinYear(days, *row.period.end + 1);
+    }
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         AddOverseasDays(days, dep->overseas);
@@ -191,7 +197,7 @@ void AddDailyMaintenance(EngineContext& ctx, TPayersArray& periods, const FieldL
     }
 }
 
-TPayersArray BuildPayers(EngineContext& ctx)
+TPayersArray SpreadMaintenance(EngineContext& ctx)
 {
     TPayersArray periods;
     FieldList spouses;
@@ -202,6 +208,12 @@ TPayersArray BuildPayers(EngineContext& ctx)
         TraceDate(x);
         AddDailyMaintenance(ctx, periods, spouses, dependants, x);
     }
+    return periods;
+}
+
+TPayersArray BuildPayers(EngineContext& ctx)
+{
+    TPayersArray periods = SpreadMaintenance(ctx);
     RenumberPayers(periods);
     return periods;
 }

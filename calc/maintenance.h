@@ -51,5 +51,7 @@ int PayerNumber(EngineContext& ctx, const std::string& name);
 int RecipientNumber(EngineContext& ctx, const std::string& cell);
 void AddDailyMaintenance(EngineContext& ctx, TPayersArray& periods, const FieldList& spouses,
                          const FieldList& dependants, int x);
+// The periods before renumbering: a payer is still its position in the payers table (1264).
+TPayersArray SpreadMaintenance(EngineContext& ctx);
 TPayersArray BuildPayers(EngineContext& ctx);
 }  // namespace engine

@@ -35,6 +35,11 @@ void TraceSubject(const std::string& text)
     if (g_sink) g_sink->Subject(text);
 }
 
+void TraceWho(int number)
+{
+    if (g_sink) g_sink->Who(number);
+}
+
 std::string TraceEscape(std::string_view text)
 {
     std::string out;

@@ -16,6 +16,9 @@ public:
     virtual void Date(int day) = 0;
     // Whose tests follow (the claimant, a dependant, the family); by default just a line.
     virtual void Subject(const std::string& text) { Line(text); }
+    // Whose profile tests follow, by number: 0 the claimant, n the dependant of worksheet n (names
+    // may repeat). Only the profile builder says it; by default nothing.
+    virtual void Who(int number) { (void)number; }
 };
 
 // The installed sink, nullptr while the trace is discarded (the default).
@@ -29,6 +32,7 @@ void TraceLine(const std::string& text);
 void TraceTest(std::string_view name, bool passed);
 void TraceDate(int day);
 void TraceSubject(const std::string& text);
+void TraceWho(int number);
 
 // User text (names, cells) made safe inside the HTML fragments.
 std::string TraceEscape(std::string_view text);

@@ -17,6 +17,7 @@
 #include "help_link.h"
 #include "prompts.h"
 #include "run_state_module.h"
+#include "tqftb_38.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ public:
         }
         return shown;
     }
+    bool ShowPage(const QString& title, const QString& html) override
+    {
+        HelpViewerWindow* window = HelpWindow();
+        window->ShowPage(title, html);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return true;
+    }
 };
 
 WindowHelpSystem g_windowHelp;
@@ -87,9 +97,14 @@ bool FormHelp(int command, int context) { return CurrentHelpSystem().Show(Applic
 void InstallInterviewHelp()
 {
     SetHelpViewer([](int context) { FormHelp(kHelpContext, context); });
+    SetClaimAccountViewer([](const QString& title, const QString& html) { CurrentHelpSystem().ShowPage(title, html); });
 }
 
-void RemoveInterviewHelp() { SetHelpViewer(nullptr); }
+void RemoveInterviewHelp()
+{
+    SetHelpViewer(nullptr);
+    SetClaimAccountViewer(nullptr);
+}
 
 HelpViewerWindow* ExistingHelpWindow() { return g_window; }
 
@@ -148,6 +163,13 @@ bool HelpViewerWindow::ShowContents(const std::string& path)
     browser_->setHtml(QString::fromUtf8(HelpContentsHtml(ParseHelpFile(fileText_), name)));
     setWindowTitle(QStringLiteral("Vorn Help - Contents"));
     return true;
+}
+
+void HelpViewerWindow::ShowPage(const QString& title, const QString& html)
+{
+    context_ = 0;
+    browser_->setHtml(html);
+    setWindowTitle(QStringLiteral("Vorn Help - ") + title);
 }
 
 void HelpViewerWindow::LinkClicked(const QUrl& url)

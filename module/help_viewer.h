@@ -20,6 +20,13 @@ public:
     // Shows `context` of `helpFile` (kHelpContext) or the file's contents (kHelpFinder); false
     // when it could not, after telling the user why.
     virtual bool Show(const std::string& helpFile, int command, int context) = 0;
+    // Shows a page the module made (title, HTML body); false when it could not.
+    virtual bool ShowPage(const QString& title, const QString& html)
+    {
+        (void)title;
+        (void)html;
+        return false;
+    }
 };
 
 // Installs `help` (not owned); nullptr restores the help window. Returns the previous one.
@@ -35,7 +42,8 @@ std::string HelpFilePath(const std::string& name);
 // The application's help handler: `command` with the application's help file. True when the
 // help was shown.
 bool FormHelp(int command, int context);
-// Makes the interview (the frame's More button, mark-up help links) open topics through FormHelp.
+// Makes the interview (the frame's More button, mark-up help links) open topics through FormHelp,
+// and the completion page's account of the claim through the help system's page.
 void InstallInterviewHelp();
 void RemoveInterviewHelp();
 
@@ -49,6 +57,8 @@ public:
     // message, when the file or the topic is missing.
     bool ShowTopic(const std::string& path, int context);
     bool ShowContents(const std::string& path);
+    // A page made by the module rather than read from the help file.
+    void ShowPage(const QString& title, const QString& html);
     int CurrentContext() const { return context_; }
     QTextBrowser* Browser() const { return browser_; }
 

@@ -3,6 +3,7 @@
 //   ftbtool dump FILE --identity TEXT    the file as JSON on standard output
 //   ftbtool write FILE --identity TEXT   JSON from standard input into the file (a normal save)
 //   ftbtool new FILE --identity TEXT     a new file holding the identity only
+//   and the engine's commands (calc_commands.h). Every command reads its command line alike.
 //
 // Exit codes: 0 success, 2 usage error, 3 the file cannot be read or deciphered, 4 the file
 // cannot be written.
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,10 @@ namespace {
 constexpr int kExitOk = 0;
 
 constexpr const char* kUsage =
-    "usage: ftbtool dump FILE --identity TEXT\n"
-    "       ftbtool write FILE --identity TEXT   (JSON on standard input)\n"
-    "       ftbtool new FILE --identity TEXT\n";
+    "usage: ftbtool COMMAND FILE --identity TEXT (or --identity=TEXT), options in any order\n"
+    "  dump FILE --identity TEXT    the file as JSON\n"
+    "  write FILE --identity TEXT   JSON on standard input into the file\n"
+    "  new FILE --identity TEXT     a new file holding the identity only\n";
 
 // The store's messages go to standard error, as the tool's own.
 class StderrPrompts final : public Prompts {
@@ -54,49 +57,7 @@ int Usage(const std::string& problem)
     return kExitUsage;
 }
 
-struct Args {
-    std::string command, file, identity;
-};
-
-std::optional<Args> Parse(int argc, char** argv, std::string& problem)
-{
-    Args a;
-    std::optional<std::string> identity;
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--identity") {
-            if (i + 1 >= argc) {
-                problem = "--identity needs a text";
-                return std::nullopt;
-            }
-            identity = argv[++i];
-        } else if (arg.rfind("--identity=", 0) == 0) {
-            identity = arg.substr(11);
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            problem = "unknown option " + arg;
-            return std::nullopt;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2) {
-        problem = positional.empty() ? "no command" : "a command and one file are needed";
-        return std::nullopt;
-    }
-    if (!identity) {
-        problem = "--identity is needed: its digits are the file's key";
-        return std::nullopt;
-    }
-    std::string error;
-    if (!Utf8ToCp1252(*identity, a.identity, error)) {
-        problem = "--identity: " + error;
-        return std::nullopt;
-    }
-    a.command = positional[0];
-    a.file = positional[1];
-    return a;
-}
+using Args = CalcCommandOptions;
 
 void StartRun(const Args& a)
 {
@@ -159,19 +120,24 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && FindCalcCommand(argv[1]))
-        return RunCalcCommand(argv[1], {argv + 2, argv + argc}, std::cout, std::cerr);
+    std::ostringstream problem;
+    const std::optional<ToolCommandLine> line = ParseToolCommandLine({argv + 1, argv + argc}, problem);
+    if (!line) {
+        std::cerr << problem.str() << kUsage << CalcCommandsUsage();
+        return kExitUsage;
+    }
+    if (const CalcCommand command = FindCalcCommand(line->command))
+        return command(line->options, std::cout, std::cerr);
+    const Args& args = line->options;
+    if (line->command != "dump" && line->command != "write" && line->command != "new")
+        return Usage("unknown command " + line->command);
+    if (!args.tracePath.empty())
+        return Usage("--trace is for the engine commands only");
     StderrPrompts prompts;
     SetPrompts(&prompts);
-    std::string problem;
-    const std::optional<Args> args = Parse(argc, argv, problem);
-    if (!args)
-        return Usage(problem);
-    if (args->command == "dump")
-        return Dump(*args);
-    if (args->command == "write")
-        return Write(*args);
-    if (args->command == "new")
-        return New(*args);
-    return Usage("unknown command " + args->command);
+    if (line->command == "dump")
+        return Dump(args);
+    if (line->command == "write")
+        return Write(args);
+    return New(args);
 }

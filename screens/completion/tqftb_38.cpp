@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cctype>
 
+#include "claim_account.h"
 #include "claim_facts.h"
 #include "field_store.h"
 #include "frame.h"
@@ -73,7 +75,20 @@ bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
 
 TNavigatorBar* NavigatorBar() { return FrameWnd ? FrameWnd->fcOutlookBar1 : nullptr; }
 
+TPageViewer& ClaimAccountViewer()
+{
+    static TPageViewer viewer;
+    return viewer;
+}
+
 }  // namespace
+
+TPageViewer SetClaimAccountViewer(TPageViewer viewer)
+{
+    TPageViewer previous = std::move(ClaimAccountViewer());
+    ClaimAccountViewer() = std::move(viewer);
+    return previous;
+}
 
 std::vector<Warning>& ClaimWarnings()
 {
@@ -221,6 +236,21 @@ TQFTB_38::TQFTB_38()
     connect(ListBoxWarnings, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ListBoxWarningsClick(ListBoxWarnings->row(item)); });
 
+    // Placed by the page; in the blue of the texts' help links.
+    LinkClaimAccount = new QPushButton(QString::fromLatin1(kClaimAccountTitle), this);
+    LinkClaimAccount->setObjectName(QStringLiteral("LinkClaimAccount"));
+    LinkClaimAccount->setAccessibleName(LinkClaimAccount->text());
+    LinkClaimAccount->resize(240, 24);
+    // After the problem list; the page's first focus stays with the list, or else with Next.
+    LinkClaimAccount->setProperty(kTabOrderProperty, 1);
+    LinkClaimAccount->setFlat(true);
+    LinkClaimAccount->setCursor(Qt::PointingHandCursor);
+    LinkClaimAccount->setStyleSheet(
+        QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline; text-align: left; border: none; }"));
+    LinkClaimAccount->setFont(QFont(QStringLiteral("Arial"), 10));
+    LinkClaimAccount->hide();
+    connect(LinkClaimAccount, &QPushButton::clicked, this, [this] { LinkClaimAccountClick(); });
+
     ChildFormCreate();
 }
 
@@ -240,7 +270,7 @@ void TQFTB_38::ChildFormCreate()
     EngineOperation engine;
     if (item_ == kCompleteItem || item_ == kProblemsItem) {
         FieldList lines;
-        ValidateClaim(lines);
+        claimValid_ = ValidateClaim(lines);
         ClaimWarnings() = WarningsFromLines(lines);
         if (!ClaimWarnings().empty() && item_ == kCompleteItem) {
             // The problem list is a page of its own; this one is never seen.
@@ -272,6 +302,14 @@ void TQFTB_38::ShowPage()
     TextLblYellowBox->setVisible(page->yellowBoxSection != 0);
     if (page->yellowBoxSection != 0)
         TextLblYellowBox->SetCurrentSection(page->yellowBoxSection);
+    // The account's link: under the text of the complete claim, above the authority note; under
+    // the (then empty) problem list, which makes room for it. Clear of the developer panel.
+    if (claimValid_ && item_ == kProblemsItem) {
+        ListBoxWarnings->setGeometry(16, 128, 598, 252);
+        LinkClaimAccount->move(16, 388);
+    } else {
+        LinkClaimAccount->move(16, 176);
+    }
     if (item_ == kProblemsItem) {
         ListBoxWarnings->clear();
         for (const Warning& warning : ClaimWarnings())
@@ -282,6 +320,19 @@ void TQFTB_38::ShowPage()
 void TQFTB_38::FormShow()
 {
     ListBoxWarnings->setVisible(item_ == kProblemsItem && !passedOn_);
+    LinkClaimAccount->setVisible(claimValid_ && !passedOn_ && ClaimAccountViewer() != nullptr);
+}
+
+void TQFTB_38::LinkClaimAccountClick()
+{
+    if (!ClaimAccountViewer())
+        return;
+    QString html;
+    {
+        BusyCursor busy;
+        html = FromWin1252(ClaimAccountHtml(BuildClaimAccount()));
+    }
+    ClaimAccountViewer()(QString::fromLatin1(kClaimAccountTitle), html);
 }
 
 void TQFTB_38::TextLblYellowBoxScreenTag(QObject*, int ScreenTagID, QString& Tag)

@@ -4,7 +4,10 @@
 // which lists each problem and leads to the screen where it is put right.
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include <QString>
 
 #include "child_form.h"
 #include "claim_validation.h"
@@ -20,6 +23,12 @@ class TTextLbl;
 // a completion screen is created, read when the user picks one.
 std::vector<Warning>& ClaimWarnings();
 
+// Opens a page the module makes (title, HTML body) in its help viewer. The module installs one
+// while the interview runs; without one the completion page offers no account. Returns the
+// previous one.
+using TPageViewer = std::function<void(const QString& title, const QString& html)>;
+TPageViewer SetClaimAccountViewer(TPageViewer viewer);
+
 class TQFTB_38 : public TChildForm {
     Q_OBJECT
 public:
@@ -32,6 +41,8 @@ public:
     void ListBoxWarningsClick(int index);
     void ListClicked(QObject* Sender);
     void TextLblYellowBoxScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
+    // Opens "How your claim is assessed" for the claim as it stands.
+    void LinkClaimAccountClick();
 
     // The item this page was created for.
     int Item() const { return item_; }
@@ -39,6 +50,8 @@ public:
     TTextLbl* TextLblIntro = nullptr;      // one section per page
     TTextLbl* TextLblYellowBox = nullptr;  // hints on the first page, the authority note at the end
     QListWidget* ListBoxWarnings = nullptr;
+    // "How your claim is assessed", offered at the end of a claim that passes the check.
+    QPushButton* LinkClaimAccount = nullptr;
 
     // The developer's testing panel, built in developer mode on the completion pages only.
     QWidget* Panel1 = nullptr;
@@ -62,4 +75,5 @@ private:
     int item_ = 0;
     bool passedOn_ = false;  // 58 found problems and handed over to 59 at once
     bool picked_ = false;    // a problem was picked and its screen asked for
+    bool claimValid_ = false;  // the completion check found nothing missing
 };

@@ -252,11 +252,11 @@ TEST_F(ScenarioTests, BadArgumentsAndUnreadableFilesFailWithAMessage)
         int code;
     };
     const Case cases[] = {
-        {"no identity", "profile", {file}, "--identity TEXT are needed", kExitUsage},
+        {"no identity", "profile", {file}, "--identity TEXT is needed", kExitUsage},
         {"identity without a value", "profile", {file, "--identity"}, "--identity needs a value", kExitUsage},
         {"unknown option", "payers", {file, "--identity", kIdentity, "--fast"}, "unknown option --fast", kExitUsage},
         {"two files", "payers", {file, file, "--identity", kIdentity}, "one data file only", kExitUsage},
-        {"unknown command", "explain", {file, "--identity", kIdentity}, "unknown command explain", kExitUsage},
+        {"unknown command", "guess", {file, "--identity", kIdentity}, "unknown command guess", kExitUsage},
         {"missing file", "validate", {dir_ + "/none.tax", "--identity", kIdentity}, "could not be read",
          kExitUnreadable},
         {"wrong identity", "validate", {file, "--identity", "999"}, "could not be read", kExitUnreadable},

@@ -83,7 +83,7 @@ TEST_F(TraceTests, TheFamilyCircumstanceTestFramesItsTests)
     const std::vector<std::string> events = Record([] { FamilyCircumstanceTest(tkIncomeThreshold, S); });
     ASSERT_GE(events.size(), 4u);
     EXPECT_EQ(events.front(), "L <BR><B><i>Start family circumstance test</B></i>");
-    EXPECT_EQ(events[events.size() - 3], "L Family ATI 20000.00, base rate threshold 0.00");
+    EXPECT_EQ(events[events.size() - 3], "L Family ATI $20,000, base rate threshold $0");
     EXPECT_EQ(events[events.size() - 2], "L Family circumstance 01/07/2002 Failed");
     EXPECT_EQ(events.back(), "L <BR><B><i>End family circumstance test</B></i><BR>");
 
@@ -91,7 +91,7 @@ TEST_F(TraceTests, TheFamilyCircumstanceTestFramesItsTests)
     g.Income(20000);
     g.Child("Ann", Day(1, 1, 2000));
     const std::vector<std::string> passed = Record([] { FamilyCircumstanceTest(tkIncomeThreshold, S); });
-    EXPECT_EQ(passed[passed.size() - 4], "L Family ATI 20000.00, base rate threshold 37109.00, higher income threshold 77234.00");
+    EXPECT_EQ(passed[passed.size() - 4], "L Family ATI $20,000, base rate threshold $37,109, higher income threshold $77,234");
     EXPECT_EQ(passed[passed.size() - 3], "L Passed Threshold Base rate and HIT for 01/07/2002");
     EXPECT_EQ(passed[passed.size() - 2], "L Family circumstance 01/07/2002 Passed");
 }

@@ -1,24 +1,29 @@
 // The module's help: topics by context number from its help file, the contents page, links
 // between topics, and what a missing file or topic tells the user.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include <memory>
 #include <set>
 
 #include "child_form.h"
+#include "claim_account.h"
 #include "field_store.h"
 #include "help_file.h"
 #include "help_viewer.h"
 #include "qtest_suites.h"
 #include "run_state.h"
+#include "scenarios.h"
 #include "screen_table.h"
 #include "scripted_prompts.h"
 #include "text_label.h"
+#include "tqftb_38.h"
+#include "win1252.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -159,6 +164,70 @@ private slots:
         QVERIFY(!ExistingHelpWindow());
         SetApplicationHelpFile("FTB2003.HLP");
         QVERIFY(prompts.Shown().empty());
+    }
+
+    // While the interview runs, the completion page's account opens in the help window as a
+    // page of its own; once it ends, nothing can open it.
+    void theClaimAccountOpensInTheWindow()
+    {
+        ScriptedPrompts prompts;
+        fixture::Family family;
+        fixture::SeparatedFamily(family);
+        InstallInterviewHelp();
+        const TPageViewer viewer = SetClaimAccountViewer(nullptr);
+        QVERIFY(viewer);
+        viewer(QStringLiteral("How your claim is assessed"), FromWin1252(ClaimAccountHtml(BuildClaimAccount())));
+        HelpViewerWindow* window = ExistingHelpWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vorn Help - How your claim is assessed"));
+        QCOMPARE(window->CurrentContext(), 0);
+        const QString text = window->Browser()->toPlainText();
+        for (const char* line : {
+                 "How your claim is assessed",
+                 "from 01/04/2003 to 30/04/2003: Family Tax Benefit was paid to you through the Family Assistance Office.",
+                 "Your partner was Jo. The agreed percentage was 60%.",
+                 "Eve is counted from 01/07/2002 to 10/10/2002: aged 3 (under 13), in your care 100% of the time; died on 10/10/2002",
+                 "Dan is not counted from 08/12/2002 to 31/12/2002: absent without your consent for more than 14 weeks (since 01/09/2002)",
+                 "Ann is counted from 01/03/2003 to 31/03/2003: aged 5 (under 13), in your care 40% of the time",
+             }) {
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        }
+        QVERIFY(!text.contains(QStringLiteral("<")));
+        const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            window->resize(820, 940);
+            QCoreApplication::processEvents();
+            QVERIFY(window->grab().save(QDir(folder).filePath(QStringLiteral("help_claim_account.png"))));
+        }
+        RemoveInterviewHelp();
+        QVERIFY(!SetClaimAccountViewer(nullptr));
+        DestroyHelpWindow();
+        QVERIFY(prompts.Shown().empty());
+    }
+
+    // A help system that stands in for the window receives the page instead.
+    void theClaimAccountGoesThroughTheHelpSystem()
+    {
+        struct PageRecorder final : HelpSystem {
+            bool Show(const std::string&, int, int) override { return false; }
+            bool ShowPage(const QString& title, const QString& html) override
+            {
+                pages.emplace_back(title, html);
+                return true;
+            }
+            std::vector<std::pair<QString, QString>> pages;
+        } recorder;
+        HelpSystem* previous = SetHelpSystem(&recorder);
+        InstallInterviewHelp();
+        const TPageViewer viewer = SetClaimAccountViewer(nullptr);
+        QVERIFY(viewer);
+        viewer(QStringLiteral("Title"), QStringLiteral("<p>Body</p>"));
+        QCOMPARE(recorder.pages.size(), std::size_t(1));
+        QCOMPARE(recorder.pages[0].second, QStringLiteral("<p>Body</p>"));
+        QVERIFY(!ExistingHelpWindow());
+        RemoveInterviewHelp();
+        SetHelpSystem(previous);
     }
 };
 

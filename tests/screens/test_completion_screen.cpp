@@ -512,6 +512,70 @@ private slots:
         QVERIFY(ReachedThroughList());
     }
 
+    // "How your claim is assessed": offered only at the end of a claim that passes the check, and
+    // only where the module can show it.
+    void claimAccountLink_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("claim complete") << 7858 << true << true << true;
+        QTest::newRow("problem page with none left") << 7859 << true << true << true;
+        QTest::newRow("problems found") << 7858 << false << true << false;
+        QTest::newRow("a section page") << 7837 << true << true << false;
+        QTest::newRow("nowhere to show it") << 7858 << true << false << false;
+    }
+    void claimAccountLink()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, complete);
+        QFETCH(bool, viewer);
+        QFETCH(bool, offered);
+        Family family;
+        if (complete) {
+            NothingMissing(family);
+            family.Child("Ann", Day(1, 1, 2000)).Str(1106, "1");
+        } else {
+            ManyProblems(family);
+        }
+        std::vector<std::pair<QString, QString>> pages;
+        TPageViewer previous = SetClaimAccountViewer(
+            viewer ? TPageViewer([&](const QString& title, const QString& html) { pages.emplace_back(title, html); })
+                   : TPageViewer());
+        CompletionRun run;
+        run.Start(screen);
+        TQFTB_38* page = run.Page();
+        QVERIFY(page);
+        QPushButton* link = page->findChild<QPushButton*>(QStringLiteral("LinkClaimAccount"));
+        QVERIFY(link);
+        QCOMPARE(link->isVisible(), offered);
+        if (offered) {
+            QCOMPARE(link->text(), QStringLiteral("How your claim is assessed"));
+            QCOMPARE(link->accessibleName(), link->text());
+            const QRect area = link->geometry();
+            for (QWidget* other : {static_cast<QWidget*>(page->TextLblYellowBox), static_cast<QWidget*>(page->ListBoxWarnings)}) {
+                if (other->isVisible())
+                    QVERIFY2(!other->geometry().intersects(area), qPrintable(other->objectName()));
+            }
+            QVERIFY(area.bottom() < 420);  // clear of the developer panel
+            // The page's first focus stays where it was: the problem list, or else Next.
+            QCOMPARE(run.main.focusWidget(),
+                     screen == 7859 ? static_cast<QWidget*>(page->ListBoxWarnings) : static_cast<QWidget*>(run.frame->BtnNext));
+            if (screen == 7858)
+                run.Screenshot(QStringLiteral("completion_claim_account_link"));
+            QTest::mouseClick(link, Qt::LeftButton);
+            QCOMPARE(pages.size(), std::size_t(1));
+            QCOMPARE(pages[0].first, QStringLiteral("How your claim is assessed"));
+            QVERIFY(pages[0].second.contains(QStringLiteral("<h1>How your claim is assessed</h1>")));
+            QVERIFY(pages[0].second.contains(
+                QStringLiteral("Ann is counted from 01/07/2002 to 30/06/2003: aged 2 to 3 (under 13), in your care 100% of the time")));
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+            QCOMPARE(run.Shown(), screen);  // the page stays
+        }
+        SetClaimAccountViewer(std::move(previous));
+    }
+
     void theDeveloperPanel()
     {
         Family family;

@@ -190,8 +190,8 @@ TEST_F(Ftbtool, ExitCodesAndMessages)
     const Case cases[] = {
         {"no arguments", "", "", 2, "no command"},
         {"unknown command", "list " + Path("A.TAX") + " " + kId, "", 2, "unknown command list"},
-        {"no identity", "dump " + Path("A.TAX"), "", 2, "--identity is needed"},
-        {"two files", "dump " + Path("A.TAX") + " " + Path("B.TAX") + " " + kId, "", 2, "one file"},
+        {"no identity", "dump " + Path("A.TAX"), "", 2, "--identity TEXT is needed"},
+        {"two files", "dump " + Path("A.TAX") + " " + Path("B.TAX") + " " + kId, "", 2, "one data file only"},
         {"not JSON", "write " + Path("W.TAX") + " " + kId, "{\"fields\":", 2, "not valid JSON"},
         {"unknown type", "write " + Path("W.TAX") + " " + kId, badType.dump(), 2, "unknown type \"dtMoney\""},
         {"small string too long", "write " + Path("W.TAX") + " " + kId, longSmall.dump(), 2, "longer than 9"},
@@ -216,6 +216,83 @@ TEST_F(Ftbtool, ExitCodesAndMessages)
         }
     }
     EXPECT_FALSE(std::filesystem::exists(Path("W.TAX")));
+}
+
+// Every command reads the identity alike: "--identity TEXT" or "--identity=TEXT", before or after
+// the file, UTF-8 on the command line and Windows-1252 in the file (whose key is its digits).
+TEST_F(Ftbtool, EveryCommandTakesTheIdentityInBothForms)
+{
+    const std::string file = Path("ID.TAX");
+    ASSERT_EQ(Run("new " + file + " --identity='Zoë 42'").code, 0);
+
+    struct Case {
+        const char* name;
+        std::string args;
+        int code;
+        std::string out;  // part of standard output ("" = nothing checked)
+        std::string err;  // part of standard error ("" = must be empty)
+    };
+    const Case cases[] = {
+        {"dump, separate value", "dump " + file + " --identity 'Zoë 42'", 0, "\"value\": \"Zoë 42\"", ""},
+        {"dump, joined value", "dump " + file + " --identity='Zoë 42'", 0, "\"value\": \"Zoë 42\"", ""},
+        {"dump, identity first", "dump --identity=42 " + file, 0, "\"value\": \"Zoë 42\"", ""},
+        {"profile, separate value", "profile " + file + " --identity 'Zoë 42'", 0, "[]", ""},
+        {"profile, joined value before the file", "profile --identity='Zoë 42' " + file, 0, "[]", ""},
+        {"relevant, joined value", "relevant " + file + " --identity=42", 0, "\"dependants\": []", ""},
+        {"payers, joined trace too", "payers " + file + " --identity=42 --trace=" + Path("T.html"), 0, "[]", ""},
+        {"validate, joined value", "validate " + file + " --identity=42", 1, "Maintenance payers information required",
+         ""},
+        {"explain, joined value", "explain " + file + " --identity=42", 0, "How your claim is assessed", ""},
+        {"explain, separate value", "explain " + file + " --identity 42", 0, "How your claim is assessed", ""},
+        {"an empty joined value keys nothing", "relevant " + file + " --identity=", 3, "", "could not be read"},
+        {"a value missing at the end", "explain " + file + " --identity", 2, "", "--identity needs a value"},
+        {"dump, outside the code page", "dump " + file + " --identity 'snow ☃'", 2, "", "U+2603"},
+        {"explain, outside the code page", "explain " + file + " --identity=snow☃", 2, "", "U+2603"},
+        {"dump takes no trace", "dump " + file + " --identity=42 --trace=" + Path("D.html"), 2, "",
+         "--trace is for the engine commands only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        if (c.err.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        }
+        if (c.code == 2) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(Path("T.html")));
+    EXPECT_FALSE(std::filesystem::exists(Path("D.html")));
+}
+
+// Amounts read the same in the account and in the trace page; the JSON of payers carries them as
+// numbers rounded to cents.
+TEST_F(Ftbtool, AmountsInOneForm)
+{
+    ordered_json store = {{"section", 78}, {"item", 58}, {"history", ordered_json::array()}, {"fields", ordered_json::object()}};
+    auto money = [](long double v) { return ordered_json{{"type", "dtCurrency"}, {"hex", Hex(v)}}; };
+    store["fields"]["1"] = {{"type", "dtString"}, {"value", "42"}};
+    store["fields"]["96"] = money(20000);
+    store["fields"]["1264"] = {{"type", "dtList"}, {"value", {"Alex"}}};
+    store["fields"]["1261"] = {{"type", "dtList"}, {"value", {"Alex", "01/07/2002", "30/06/2003", "1234.56"}}};
+    const std::string file = Path("M.TAX");
+    ASSERT_EQ(Run("write " + file + " --identity=42", store.dump()).code, 0);
+
+    const Result explain = Run("explain " + file + " --identity=42 --trace=" + Path("E.html"));
+    EXPECT_EQ(explain.code, 0) << explain.err;
+    EXPECT_NE(explain.out.find("Your adjusted taxable income: $20,000."), std::string::npos) << explain.out;
+    EXPECT_NE(explain.out.find("Maintenance from Alex to you counted from 01/07/2002 to 30/06/2003: $1,234.56."),
+              std::string::npos)
+        << explain.out;
+    EXPECT_NE(ReadText(Path("E.html")).find("Family ATI $20,000"), std::string::npos);
+
+    const Result payers = Run("payers " + file + " --identity=42");
+    EXPECT_EQ(payers.code, 0) << payers.err;
+    EXPECT_EQ(ordered_json::parse(payers.out).at(0).at("amount"), 1234.56);
 }
 
 }  // namespace
