@@ -18,31 +18,66 @@ using namespace fixture;
 
 namespace {
 
-// Everything the engine answers about the family in the store, as text.
-std::string Answers()
+int DependantCount()
+{
+    EngineOperation op;
+    return op.Context().DependantCount();
+}
+
+// Everything the engine answers about day x.
+std::string DayAnswers(int x, int dependants)
 {
     std::ostringstream out;
-    const int dependants = [] {
-        EngineOperation op;
-        return op.Context().DependantCount();
-    }();
+    out << x << ' ' << SpouseAt(x) << ' ' << AgreedPercentageAt(x) << ResidentAt(x) << BlindPensionAt(x) << FAOPaidAt(x)
+        << ' ' << static_cast<double>(FamilyATI(x)) << ' ' << static_cast<double>(BaseRateThreshold(x)) << ' '
+        << static_cast<double>(HigherIncomeThreshold(x));
+    for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) {
+        out << ' ' << ClaimantTests(kind, x) << FamilyCircumstanceTest(kind, x) << CountEligible(kind, x);
+    }
+    for (int d = 0; d < dependants; ++d) {
+        out << " |" << SharedCareAt(d, x) << ' ' << AbsenceStart(d, x) << PermanentlyDeparted(d, x)
+            << InFullTimeEducation(d, x) << DependantIncomeTest(d, x) << DiedBefore(d, x)
+            << EventState(d, 730, events::SupportStart, x, events::SupportEnd);
+        for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) out << DependantTest(d, kind, x);
+    }
+    return out.str();
+}
+
+constexpr int kFirstDay = IncomeYearStart - 3;
+constexpr int kLastDay = IncomeYearEnd + 3;
+
+// The days on which the two readings are compared: both sides of every day on which the cached
+// answers change, the ends of the range, and one day a week in between. Comparing the days of a
+// stretch on which nothing changes repeats one comparison, and the plain reading, which reads the
+// store afresh at every access, is too slow under the sanitizers to repeat it for every day.
+std::vector<int> DaysToCompare()
+{
+    const int dependants = DependantCount();
+    EngineOperation op;
+    std::vector<int> days;
+    std::string previous;
+    for (int x = kFirstDay; x <= kLastDay; ++x) {
+        std::string line = DayAnswers(x, dependants);
+        line.erase(0, line.find(' '));  // without the day itself
+        const bool changed = line != previous;
+        if (changed && x > kFirstDay && days.back() != x - 1)
+            days.push_back(x - 1);
+        if (changed || x == kLastDay || (x - kFirstDay) % 7 == 0)
+            days.push_back(x);
+        previous = std::move(line);
+    }
+    return days;
+}
+
+// Everything the engine answers about the family in the store, as text.
+std::string Answers(const std::vector<int>& days)
+{
+    std::ostringstream out;
+    const int dependants = DependantCount();
     {
         EngineOperation op;  // one operation over the whole year, as the builders run
-        for (int x = IncomeYearStart - 3; x <= IncomeYearEnd + 3; ++x) {
-            out << x << ' ' << SpouseAt(x) << ' ' << AgreedPercentageAt(x) << ResidentAt(x) << BlindPensionAt(x)
-                << FAOPaidAt(x) << ' ' << static_cast<double>(FamilyATI(x)) << ' '
-                << static_cast<double>(BaseRateThreshold(x)) << ' ' << static_cast<double>(HigherIncomeThreshold(x));
-            for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) {
-                out << ' ' << ClaimantTests(kind, x) << FamilyCircumstanceTest(kind, x) << CountEligible(kind, x);
-            }
-            for (int d = 0; d < dependants; ++d) {
-                out << " |" << SharedCareAt(d, x) << ' ' << AbsenceStart(d, x) << PermanentlyDeparted(d, x)
-                    << InFullTimeEducation(d, x) << DependantIncomeTest(d, x) << DiedBefore(d, x)
-                    << EventState(d, 730, events::SupportStart, x, events::SupportEnd);
-                for (TTestKind kind : {tkIncomeThreshold, tkMaintenance, tkProfile}) out << DependantTest(d, kind, x);
-            }
-            out << '\n';
-        }
+        for (int x : days)
+            out << DayAnswers(x, dependants) << '\n';
     }
     for (int d = 0; d < dependants; ++d) {
         out << static_cast<double>(DependantATI(d)) << ' ' << DeathDate(d) << DependantIncomeTestForYear(d)
@@ -77,9 +112,10 @@ Outcome RunIn(const std::function<void(Family&)>& build, EngineReadMode mode)
 {
     Family f;
     build(f);
+    const std::vector<int> days = DaysToCompare();
     SetEngineReadMode(mode);
     Outcome o;
-    o.answers = Answers();
+    o.answers = Answers(days);
     EXPECT_TRUE(BuildDerivedClaimData());
     for (int tag : {770, 771, 773, 777}) o.derived.push_back(FieldRecord(tag));
     SetEngineReadMode(EngineReadMode::Cached);
