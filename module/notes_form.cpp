@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "data_file.h"
 #include "prompts.h"
 #include "win1252.h"
 
@@ -140,21 +141,21 @@ TNotesForm::TNotesForm(QWidget* owner)
     Notes->setAccessibleName(windowTitle());
     Notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    RefusedLabel = new QLabel(QString::fromLatin1(kNotesRefusedMessage), this);
-    RefusedLabel->setObjectName(QStringLiteral("RefusedLabel"));
-    RefusedLabel->setWordWrap(true);
-    RefusedLabel->setMargin(4);
-    RefusedLabel->setStyleSheet(QStringLiteral("background: #FFF4C0; color: #7A2E00;"));
-    RefusedLabel->hide();
-    connect(Notes, &TNotesEdit::refused, RefusedLabel, &QWidget::show);
-    connect(Notes, &QPlainTextEdit::textChanged, RefusedLabel, &QWidget::hide);
+    NoticeLabel = new QLabel(this);
+    NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
+    NoticeLabel->setWordWrap(true);
+    NoticeLabel->setMargin(4);
+    NoticeLabel->setStyleSheet(QStringLiteral("background: #FFF4C0; color: #7A2E00;"));
+    NoticeLabel->hide();
+    connect(Notes, &TNotesEdit::refused, this, [this] { ShowNotice(kNotesRefusedMessage); });
+    connect(Notes, &QPlainTextEdit::textChanged, NoticeLabel, &QWidget::hide);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     layout->addWidget(Notes, 1);
-    layout->addWidget(RefusedLabel);
+    layout->addWidget(NoticeLabel);
 
     setTabOrder(Notes, BtnCancel);
     setFocusProxy(Notes);
@@ -189,8 +190,19 @@ void TNotesForm::FormShow()
         Notes->setPlainText(lines.join(QLatin1Char('\n')));
     }
     Notes->document()->setModified(false);
+    // A lodged return's file is never written again: notes typed now could only be lost.
+    if (IsLodged() || SaveLockSet()) {
+        Notes->setReadOnly(true);
+        ShowNotice(kNotesLockedMessage);
+    }
     CentreOnOwner();
     Notes->setFocus();
+}
+
+void TNotesForm::ShowNotice(const char* text)
+{
+    NoticeLabel->setText(QString::fromLatin1(text));
+    NoticeLabel->show();
 }
 
 FieldList TNotesForm::MemoLines() const

@@ -18,6 +18,8 @@ inline constexpr int kNotesHeight = 350;
 inline constexpr const char* kNotesRefusedMessage =
     "A character you typed or pasted cannot be kept with your tax return, so it was left out. "
     "Please use letters, numbers and everyday punctuation instead.";
+inline constexpr const char* kNotesLockedMessage =
+    "This return has been lodged and its file is locked, so your notes can be read but not changed.";
 
 // `text` without what the data file cannot carry: characters outside Windows-1252 and control
 // characters other than tab and line breaks. Line breaks of any kind become "\n". `dropped` tells
@@ -55,7 +57,8 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* BtnCancel = nullptr;
     TNotesEdit* Notes = nullptr;
-    QLabel* RefusedLabel = nullptr;
+    // Says why a character was left out, or that the notes of a lodged return cannot change.
+    QLabel* NoticeLabel = nullptr;
 
 signals:
     // The window has stored the notes and is going away; the next click makes a new one.
@@ -68,5 +71,6 @@ protected:
 
 private:
     void FormShow();
+    void ShowNotice(const char* text);
     void CentreOnOwner();
 };

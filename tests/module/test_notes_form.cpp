@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(notes->BtnCancel->toolTip(), QStringLiteral("Leave the notepad"));
         QCOMPARE(notes->Notes->objectName(), QStringLiteral("Notes"));
         QVERIFY(!notes->Notes->accessibleName().isEmpty());
-        QVERIFY(!notes->RefusedLabel->isVisible());
+        QVERIFY(!notes->NoticeLabel->isVisible());
     }
 
     // A new file: an empty memo; two typed lines become a two-line list and mark the data changed.
@@ -291,23 +291,50 @@ private slots:
         TNotesForm* notes = OpenNotes();
         QVERIFY(notes);
         QTest::keyClicks(notes->Notes, QStringLiteral("Tick "));
-        QVERIFY(!notes->RefusedLabel->isVisible());
+        QVERIFY(!notes->NoticeLabel->isVisible());
         Type(notes->Notes, QStringLiteral("✓"));
         QCOMPARE(notes->Notes->toPlainText(), QStringLiteral("Tick "));
-        QVERIFY(notes->RefusedLabel->isVisible());
-        QCOMPARE(notes->RefusedLabel->text(), QString::fromLatin1(kNotesRefusedMessage));
+        QVERIFY(notes->NoticeLabel->isVisible());
+        QCOMPARE(notes->NoticeLabel->text(), QString::fromLatin1(kNotesRefusedMessage));
         QCOMPARE(prompts_->Beeps(), 1);
         QTest::keyClicks(notes->Notes, QStringLiteral("x"));
-        QVERIFY(!notes->RefusedLabel->isVisible());
+        QVERIFY(!notes->NoticeLabel->isVisible());
 
         QApplication::clipboard()->setText(QStringLiteral(" and 😀 smile\r\nnext"));
         if (QApplication::clipboard()->text().isEmpty())
             QSKIP("this platform has no clipboard");
         QTest::keyClick(notes->Notes, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(notes->Notes->toPlainText(), QStringLiteral("Tick x and  smile\nnext"));
-        QVERIFY(notes->RefusedLabel->isVisible());
+        QVERIFY(notes->NoticeLabel->isVisible());
         notes->close();
         QCOMPARE(GetFieldLst(kNotesTag), std::optional<FieldList>(FieldList{"Tick x and  smile", "next"}));
+    }
+
+    // A lodged return's file is never written again, so its notes are shown but cannot change.
+    void lodgedNotesAreReadOnly_data()
+    {
+        QTest::addColumn<bool>("saveLockOnly");
+        QTest::newRow("lodged") << false;
+        QTest::newRow("saved with the lodgment details") << true;
+    }
+    void lodgedNotesAreReadOnly()
+    {
+        QFETCH(bool, saveLockOnly);
+        if (saveLockOnly)
+            SetFieldStr(1453, kSaveLockText);
+        else
+            MakeLodged();
+        SetFieldLst(kNotesTag, FieldList{"lodged 12/10"});
+        TNotesForm* notes = OpenNotes();
+        QVERIFY(notes);
+        QVERIFY(notes->NoticeLabel->isVisible());
+        QCOMPARE(notes->NoticeLabel->text(), QString::fromLatin1(kNotesLockedMessage));
+        QTest::keyClicks(notes->Notes, QStringLiteral("more"));
+        QCOMPARE(notes->Notes->toPlainText(), QStringLiteral("lodged 12/10"));
+        DataChanged = false;
+        notes->close();
+        QVERIFY(!DataChanged);
+        QCOMPARE(GetFieldLst(kNotesTag), std::optional<FieldList>(FieldList{"lodged 12/10"}));
     }
 
     // A save while the window is open writes what has been typed so far.
