@@ -37,8 +37,8 @@ void Type(QWidget* widget, const QString& text)
 
 void DeliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// The notes window drawn where it stands over the main window.
-bool SaveOverlayScreenshot(QWidget& main, QWidget& top, const QString& name)
+// `main`, with `top` (a window over it) drawn where it stands.
+bool SaveScreenshot(QWidget& main, QWidget* top, const QString& name)
 {
     const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
     if (folder.isEmpty())
@@ -47,7 +47,8 @@ bool SaveOverlayScreenshot(QWidget& main, QWidget& top, const QString& name)
     QCoreApplication::processEvents();
     QPixmap picture = main.grab();
     QPainter painter(&picture);
-    painter.drawPixmap(top.geometry().topLeft() - main.geometry().topLeft(), top.grab());
+    if (top)
+        painter.drawPixmap(top->geometry().topLeft() - main.geometry().topLeft(), top->grab());
     painter.end();
     return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
@@ -306,6 +307,7 @@ private slots:
         QTest::keyClick(notes->Notes, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(notes->Notes->toPlainText(), QStringLiteral("Tick x and  smile\nnext"));
         QVERIFY(notes->NoticeLabel->isVisible());
+        SaveScreenshot(*notes, nullptr, QStringLiteral("notes_refused_character"));
         notes->close();
         QCOMPARE(GetFieldLst(kNotesTag), std::optional<FieldList>(FieldList{"Tick x and  smile", "next"}));
     }
@@ -382,7 +384,7 @@ private slots:
             QTest::keyClick(notes->Notes, Qt::Key_Return);
             Type(notes->Notes, QStringLiteral("Payslips: July–June"));
             if (closeNotesFirst) {
-                SaveOverlayScreenshot(*main, *notes, QStringLiteral("notes_over_interview"));
+                SaveScreenshot(*main, notes, QStringLiteral("notes_over_interview"));
                 notes->BtnCancel->click();
             }
             run.Click("BtnCancel");
