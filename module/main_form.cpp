@@ -16,12 +16,14 @@
 #include "field_store.h"
 #include "frame.h"
 #include "help_viewer.h"
+#include "notes_form.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "run_state_module.h"
 #include "save_box.h"
 #include "save_name.h"
 #include "screen_protocol.h"
+#include "tag_inspector.h"
 #include "text_functions.h"
 #include "win1252.h"
 
@@ -29,12 +31,6 @@ namespace {
 
 constexpr int kIncomeYear = 2003;
 constexpr int kToolBarHeight = 35;
-
-std::function<QWidget*(QWidget*)>& NotesFactory()
-{
-    static std::function<QWidget*(QWidget*)> factory;
-    return factory;
-}
 
 void Warn(const std::string& text)
 {
@@ -97,11 +93,6 @@ std::string BuildCaption()
     return caption;
 }
 
-void TMainForm::SetNotesWindowFactory(std::function<QWidget*(QWidget* owner)> factory)
-{
-    NotesFactory() = std::move(factory);
-}
-
 TMainForm::TMainForm(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
@@ -148,6 +139,8 @@ TMainForm::TMainForm(QWidget* owner)
                                          "return (use this feature as a handy jotter)."));
     NotesBtn_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     NotesBtn_->setProperty("Tag", 0);
+    // Held down while the notes window is open.
+    NotesBtn_->setCheckable(true);
     connect(NotesBtn_, &QToolButton::clicked, this, &TMainForm::NotesClick);
     HelpBtn_ = AddButton("HelpBtn", 753, 32, QStringLiteral("Help"),
                          QStringLiteral("Click on this button to display Vorn's Table of Contents (Help)."));
@@ -161,6 +154,9 @@ TMainForm::TMainForm(QWidget* owner)
     frame_ = new TFrameWnd(this);
     connect(frame_, &TFrameWnd::closeMainWindow, this, &TMainForm::FrameAskedToClose);
     connect(frame_, &TFrameWnd::toolButtonsRequested, this, &TMainForm::ShowToolButtons);
+    frame_->CreateTagInspector = [](QWidget* owner) -> QWidget* {
+        return DeveloperMode ? new TfrmGetTag(owner) : nullptr;
+    };
 
     // Only 800 x 575 is accepted: the window manager and resize() both keep to it.
     setFixedSize(kMainFormWidth, kMainFormHeight);
@@ -249,6 +245,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 
 void TMainForm::Timer1Timer()
 {
+    StoreOpenNotes();
     ++autosaveTicks_;
     if (!DataChanged || IsLodged() || autosaveTicks_ < kAutosaveTicks)
         return;
@@ -277,6 +274,7 @@ void TMainForm::SaveToFileName(const std::string& name)
         return;
     if (ScreenShowing)
         frame_->StoreScreen();
+    StoreOpenNotes();
     // A failed save tells the user why and leaves DataChanged set.
     SaveDataFile(name);
 }
@@ -307,6 +305,7 @@ bool TMainForm::SaveWithDialog()
     if (!RunSaveBox(*saveBox_))
         return false;
     const std::string chosen = saveBox_->ChosenName();
+    StoreOpenNotes();
     // The caption names the file only once it holds the return.
     if (SaveDataFile(chosen) != 0)
         return false;
@@ -348,7 +347,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TMainForm::FormClose(int message) { ftbmodule::NotifyHostClosed(message); }
+void TMainForm::FormClose(int message)
+{
+    // The host saves once it hears of the close: the notes go into the store first.
+    if (notes_)
+        notes_->close();
+    ftbmodule::NotifyHostClosed(message);
+}
 
 bool TMainForm::event(QEvent* event)
 {
@@ -400,15 +405,30 @@ void TMainForm::HelpBtnClick()
 
 void TMainForm::NotesClick()
 {
-    if (!notes_ && NotesFactory()) {
-        notes_ = NotesFactory()(this);
+    if (!notes_) {
+        notes_ = new TNotesForm(this);
+        connect(notes_, &TNotesForm::closed, this, &TMainForm::NotesClosed);
         NotesBtn_->setProperty("Tag", 1);
     }
-    if (notes_) {
-        notes_->show();
-        notes_->raise();
-        notes_->activateWindow();
-    }
+    NotesBtn_->setChecked(true);
+    notes_->show();
+    notes_->raise();
+    notes_->activateWindow();
+}
+
+TNotesForm* TMainForm::NotesWindow() const { return notes_; }
+
+void TMainForm::NotesClosed()
+{
+    notes_ = nullptr;
+    NotesBtn_->setProperty("Tag", 0);
+    NotesBtn_->setChecked(false);
+}
+
+void TMainForm::StoreOpenNotes()
+{
+    if (notes_)
+        notes_->StoreNotes();
 }
 
 void TMainForm::ShowToolButtons()

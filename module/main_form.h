@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,6 +14,7 @@ class QFrame;
 class QTimer;
 class QToolButton;
 class TFrameWnd;
+class TNotesForm;
 class TfrmSaveBox;
 
 // The window's only accepted size; every other resize is refused.
@@ -76,9 +77,8 @@ public:
     // The process id of the last calculator started; 0 when none was.
     std::int64_t CalculatorProcess() const { return calculatorProcess_; }
 
-    // Creates the notes window on the first click of the notes button; until the notes window
-    // exists the button does nothing.
-    static void SetNotesWindowFactory(std::function<QWidget*(QWidget* owner)> factory);
+    // The notes window while it is open.
+    TNotesForm* NotesWindow() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -91,6 +91,9 @@ private:
     void FrameAskedToClose(int message);
     // Posts the close notification and hides the window.
     void FormClose(int message);
+    // Puts what the open notes window holds into the store, so that a save writes it.
+    void StoreOpenNotes();
+    void NotesClosed();
 
     QFrame* SpeedPanel_ = nullptr;
     QToolButton* NewBtn_ = nullptr;
@@ -104,7 +107,7 @@ private:
     QTimer* Timer1_ = nullptr;
     TFrameWnd* frame_ = nullptr;
     TfrmSaveBox* saveBox_ = nullptr;
-    QWidget* notes_ = nullptr;
+    QPointer<TNotesForm> notes_;
 
     int autosaveTicks_ = 0;
     std::int64_t calculatorProcess_ = 0;

@@ -1,4 +1,5 @@
-# The main window with its save dialog, the help viewer and the calculator launch.
+# The main window with its save dialog, the notes window, the tag inspector, the help viewer and
+# the calculator launch.
 target_sources(ftbmodule PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_form.h
   ${CMAKE_CURRENT_LIST_DIR}/main_form.cpp
@@ -12,6 +13,10 @@ target_sources(ftbmodule PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calculator.h
   ${CMAKE_CURRENT_LIST_DIR}/calculator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notes_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/notes_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tag_inspector.h
+  ${CMAKE_CURRENT_LIST_DIR}/tag_inspector.cpp
 )
 # The main window hosts the interview frame; the help viewer finds its files beside the library.
 target_link_libraries(ftbmodule PUBLIC ftbinterview ${CMAKE_DL_LIBS})

@@ -1,5 +1,5 @@
-// The main window: its controls, size, caption, close rules, exit message, and the calculator,
-// help and notes buttons through their seams.
+// The main window: its controls, size, caption, close rules, exit message, and the calculator and
+// help buttons through their seams (the notes button has its own suite).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -316,27 +316,6 @@ private slots:
         ShowHelpContext(528);
         QCOMPARE(help.calls.size(), std::size_t(1));
         QCOMPARE(help.calls[0], std::make_tuple(std::string("FTB2003.HLP"), 1, 528));
-    }
-
-    void notesWindowOnFirstClick()
-    {
-        Button("NotesBtn")->click();  // no notes window yet: nothing happens
-        QCOMPARE(Button("NotesBtn")->property("Tag").toInt(), 0);
-
-        int created = 0;
-        TMainForm::SetNotesWindowFactory([&created](QWidget* owner) {
-            ++created;
-            auto* notes = new QWidget(owner, Qt::Window);
-            notes->setObjectName("NotesForm");
-            return notes;
-        });
-        Button("NotesBtn")->click();
-        Button("NotesBtn")->click();
-        TMainForm::SetNotesWindowFactory(nullptr);
-        QCOMPARE(created, 1);
-        QCOMPARE(Button("NotesBtn")->property("Tag").toInt(), 1);
-        auto* notes = form_->findChild<QWidget*>("NotesForm");
-        QVERIFY(notes && notes->isVisible());
     }
 };
 
