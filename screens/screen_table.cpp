@@ -7,7 +7,7 @@ TScreenTable ProductionScreenTable()
 {
     static const std::vector<TScreenClass> table = [] {
         std::vector<TScreenClass> all;
-        for (TScreenTable group : {OpeningScreens(), ResidencyAndFaoScreens(), SpouseScreens(), CompletionScreens()})
+        for (TScreenTable group : {OpeningScreens(), ResidencyAndFaoScreens(), SpouseScreens(), MaintenanceScreens(), CompletionScreens()})
             all.insert(all.end(), group.begin(), group.end());
         std::sort(all.begin(), all.end(), [](const TScreenClass& a, const TScreenClass& b) { return a.number < b.number; });
         return all;
