@@ -41,7 +41,7 @@ TQFTB_19a::TQFTB_19a()
                           21);
     XGrid1->SetTitleLines(3);
     for (int col = 0; col < 5; ++col)
-        XGrid1->SetColWidths(col, col == kPayer ? 190 : 100);
+        XGrid1->SetColWidths(col, col == kPayer ? 150 : col <= kEnd ? 120 : 100);
     XGrid1->setAccessibleName(QStringLiteral("Capitalised spousal maintenance received"));
     XGrid1->OnPicklistDropdown = [](QObject*, int col, int, std::vector<std::string>& list) {
         if (col == kPayer)

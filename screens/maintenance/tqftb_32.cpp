@@ -69,15 +69,15 @@ TQFTB_32::TQFTB_32()
     TextLblRecipients = build::TextLabel(inner, "TextLblRecipients", QRect(4, 28, 580, kLineHeight), {""});
     TextLbl2 = build::TextLabel(
         inner, "TextLbl2", QRect(4, 48, 580, 84),
-        {R"(may affect your FTB entitlement. Maintenance received by anyone not listed above does not affect your)",
-         R"(entitlement.)",
+        {R"(may affect your FTB entitlement. Maintenance received by anyone not listed above does not)",
+         R"(affect your entitlement.)",
          R"()",
-         R"(<T1>Enter below the names of <C12;T5;J573>all<.;T1> the people who paid maintenance to any of the individuals listed)",
-         R"(above at any time during the income year 1 July <V99998> to 30 June <V99999>.<.>)"});
+         R"(<T1>Enter below the names of <C12;T5;J573>all<.;T1> the people who paid maintenance to any of the)",
+         R"(individuals listed above at any time during the income year 1 July <V99998> to 30 June <V99999>.<.>)"});
     common::AnswerYearTags(TextLbl2, {common::kYearFirst, common::kYearSecond});
     ScrollBox1->setWidget(inner);
 
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 300, 219), maintenance::kPayersList,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 279, 203), maintenance::kPayersList,
                           {"Payer|2|0|0|0|F|F|0||||0|0|0|"}, 10);
     XGrid1->SetColWidths(0, 276);
     XGrid1->setAccessibleName(QStringLiteral("Maintenance payers"));
@@ -114,10 +114,10 @@ void TQFTB_32::FillRecipients()
 {
     QStringList lines;
     for (const std::string& line : RecipientLines()) {
-        // Names are shown as text, never read as mark-up.
+        // Names are shown as text, never read as mark-up; each line has its own 20 pixels.
         QString text = FromWin1252(line);
         text.replace(QLatin1Char('<'), QChar(0x2039)).replace(QLatin1Char('>'), QChar(0x203A));
-        lines << text;
+        lines << QStringLiteral("<Y%1>").arg(int(lines.size()) * kLineHeight) + text;
     }
     const int height = int(lines.size()) * kLineHeight;
     TextLblRecipients->SetText(lines);

@@ -1,5 +1,6 @@
 #include "tqftb_47.h"
 
+#include <QFont>
 #include <QTextEdit>
 
 #include "field_store.h"
@@ -30,6 +31,7 @@ TQFTB_47::TQFTB_47()
     RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->viewport()->setAutoFillBackground(false);
+    RichEdit1->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     RichEdit1->setAccessibleName(QStringLiteral("Did any of the above individuals receive spousal maintenance"));
 
     TextLblYellowBox = common::YellowBox(
