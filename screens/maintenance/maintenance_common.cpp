@@ -58,6 +58,14 @@ std::vector<std::string> PayerPickList()
     return payers;
 }
 
+std::vector<std::string> RecipientPickList()
+{
+    std::vector<std::string> recipients{"You"};
+    for (const Person& spouse : Spouses())
+        recipients.push_back(spouse.name);
+    return recipients;
+}
+
 bool AddPayer(bool limitLength)
 {
     std::string initial;

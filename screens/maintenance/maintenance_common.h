@@ -23,6 +23,9 @@ inline constexpr int kPayerNameLimit = 30;
 // The payers named in field 1264, in their order, without blank entries.
 std::vector<std::string> PayerPickList();
 
+// "You" and every spouse's name: who can have received maintenance for a dependant.
+std::vector<std::string> RecipientPickList();
+
 // Asks for a new payer's name; with `limitLength` a name over 30 characters is refused and asked
 // for again. A name is appended to field 1264, which is then sorted without regard to case. False
 // when the user cancelled or gave a blank name (nothing changes).

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -120,6 +121,11 @@ private slots:
     void refusalsAreExplained_data();
     void refusalsAreExplained();
     void keyboardAloneCompletesTheSpousalClaim();
+    void dependantMaintenanceReachesTheFile();
+    void dependantRefusals_data();
+    void dependantRefusals();
+    void noDependantMaintenanceKeepsARefusedTable();
+    void keyboardAloneCompletesTheDependantClaim();
 };
 
 void TestMaintenanceEndToEnd::payersAndSpousalMaintenanceReachTheFile()
@@ -217,12 +223,7 @@ void TestMaintenanceEndToEnd::noPayersConfirmed()
     run.Next();
     QCOMPARE(run.Shown(), 7840);
     confirm ? run.Yes() : run.No();
-    if (after == 7851 && !run.Screen()) {
-        // The dependants' maintenance screens are not part of this module yet: the run leaves for 7851.
-        QCOMPARE(run.Frame()->FailedScreenIndex(), after);
-    } else {
-        QCOMPARE(run.Shown(), after);
-    }
+    QCOMPARE(run.Shown(), after);
     QCOMPARE(FieldChecked(1265), noPayers);
     run.End();
 }
@@ -442,6 +443,270 @@ void TestMaintenanceEndToEnd::keyboardAloneCompletesTheSpousalClaim()
     QCOMPARE(Cells(kTagPayersList), (QStringList{"Adam Payer", "Zoe Payer"}));
     QCOMPARE(Cells(1260), (QStringList{"Adam Payer", "01/07/2002", "30/06/2003", "3650", "100"}));
     QCOMPARE(Cells(1261), (QStringList{"Adam Payer", "01/07/2002", "31/12/2002", "1840"}));
+    key(Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
+    QCOMPARE(run.End(), 1);
+}
+
+namespace {
+
+std::string DependantAnswer(int index)
+{
+    const WorksheetVariant v = WorksheetValue(kDependantWorksheetGroup, index, 1106);
+    return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
+}
+
+// 7858 passes on to its problem list at once when the claim is not complete.
+bool ReachedValidation(const InterviewHarness& run)
+{
+    return std::find(ScreenHistory.begin(), ScreenHistory.end(), 7858) != ScreenHistory.end() &&
+           (run.Shown() == 7858 || run.Shown() == 7859);
+}
+
+}  // namespace
+
+void TestMaintenanceEndToEnd::dependantMaintenanceReachesTheFile()
+{
+    const std::string file = File(QStringLiteral("DEPENDANTS.TAX"));
+    // The payers are listed and the spousal maintenance answered (nobody received any).
+    maintenance_family::Write(file, Members{{}, {"Cy Lee", "Di Lee"}, {}}, [] {
+        SetFieldLst(kTagPayersList, FieldList{"Adam Payer", "Zoe Payer"});
+        SetFieldStr(1257, "1");
+    });
+    const QStringList action{"You", "01/01/2000", "01/03/2000", ""};
+    const QStringList capital{"You", "Zoe Payer", "01/07/2002", "30/06/2003", "3650", "50"};
+    const QStringList periods{"You", "Adam Payer", "01/07/2002", "31/12/2002", "1840"};
+    {
+        InterviewHarness run(file);
+        run.Start(7851);
+        const std::vector<Step> claim{
+            {[](InterviewHarness& r) { r.Yes(); }, 7852},
+            {[](InterviewHarness& r) {
+                 QCOMPARE(GetIndexField(kTagDependantIndex), 0);
+                 r.Yes();
+             },
+             7853},
+            {[&](InterviewHarness& r) {
+                 Pick(r, 0, 1, "You", {"You"});
+                 FillTable(r, action);
+                 r.Next();
+             },
+             7854},
+            {[](InterviewHarness& r) { r.Yes(); }, 7855},
+            {[&](InterviewHarness& r) {
+                 Pick(r, 1, 1, "Zoe Payer", {"Adam Payer", "Zoe Payer"});
+                 FillTable(r, capital);
+                 r.Next();
+             },
+             7856},
+            {[&](InterviewHarness& r) {
+                 FillTable(r, periods);
+                 r.Next();
+             },
+             7852},
+            {[](InterviewHarness& r) {
+                 QCOMPARE(GetIndexField(kTagDependantIndex), 1);
+                 r.No();
+             },
+             7857},
+        };
+        RunSteps(run, claim);
+        run.Yes();
+        QVERIFY(ReachedValidation(run));
+        Close(run);
+        QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
+    }
+    {
+        InterviewHarness reader(file);
+        reader.ReadBack();
+        const auto cells = [](int tag) {
+            QStringList list;
+            for (const std::string& cell : WorksheetList(kDependantWorksheetGroup, 0, tag))
+                list << QString::fromStdString(cell);
+            return list;
+        };
+        QCOMPARE(cells(745), action.mid(0, 3) << QString());
+        QCOMPARE(cells(743), capital);
+        QCOMPARE(cells(744), periods);
+        QCOMPARE(DependantAnswer(0), std::string("1"));
+        QCOMPARE(DependantAnswer(1), std::string("1"));
+        FreeFieldStore();
+    }
+    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"));
+    QVERIFY2(payersJson.contains(R"("end": "31/12/2002")") && payersJson.contains(R"("amount": 1840)") &&
+                 payersJson.contains(R"("amount": 1825)"),
+             payersJson.constData());
+    QProcess validate;
+    validate.start(QStringLiteral(FTB_TOOL_PATH), {QStringLiteral("validate"), QString::fromStdString(file),
+                                                   QStringLiteral("--identity"),
+                                                   QString::fromStdString(maintenance_family::kIdentity)});
+    QVERIFY(validate.waitForFinished(60000));
+    QVERIFY2(validate.exitCode() == 0 || validate.exitCode() == 1, validate.readAllStandardError().constData());
+    const QByteArray warnings = validate.readAllStandardOutput();
+    QVERIFY2(!warnings.toLower().contains("maintenance"), warnings.constData());
+}
+
+enum class DependantCase { EmptyTable, BaseRateRefused, BaseRateAccepted, ActionBeforeEntitlement };
+
+void TestMaintenanceEndToEnd::dependantRefusals_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("after");
+    const QString warning = QStringLiteral(
+        "Are you sure you wish to continue?\r\n\r\nAs you have not entered a date on which maintenance action was "
+        "taken or a maintenance exemption condition you will only be entitled to Part A base rate for this "
+        "dependant.\r\n\r\nIf you select \"Yes\" you will not be required to provide further maintenance income "
+        "information for this dependant.");
+    QTest::newRow("empty table") << int(DependantCase::EmptyTable) << QStringList{} << "O" << "Error"
+                                 << "You must enter the date on which you or your spouse were first entitled to "
+                                    "claim or apply for maintenance for this dependant.\r\rIf you or your spouse "
+                                    "were not entitled to receive or apply for maintenance for this dependant you "
+                                    "should click \"Prev\" and answer \"No\" to the question on the previous screen."
+                                 << 7853;
+    QTest::newRow("base rate: No stays") << int(DependantCase::BaseRateRefused)
+                                         << QStringList{"You", "01/01/2000", "", ""} << "N" << "Warning" << warning
+                                         << 7853;
+    QTest::newRow("base rate: Yes, next dependant") << int(DependantCase::BaseRateAccepted)
+                                                   << QStringList{"You", "01/01/2000", "", ""} << "Y" << "Warning"
+                                                   << warning << 7852;
+    QTest::newRow("action before entitlement")
+        << int(DependantCase::ActionBeforeEntitlement) << QStringList{"You", "01/03/2000", "01/01/2000", ""} << "O"
+        << "Error"
+        << "The date when first maintenance action is taken must be on or after the date you were entitled to apply "
+           "for maintenance."
+        << 7853;
+}
+
+void TestMaintenanceEndToEnd::dependantRefusals()
+{
+    QFETCH(int, which);
+    QFETCH(QStringList, row);
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(int, after);
+    const std::string file = File(QStringLiteral("ACTION%1.TAX").arg(which));
+    maintenance_family::Write(file, Members{{}, {"Cy Lee", "Di Lee"}, {}}, [] {
+        SetFieldLst(kTagPayersList, FieldList{"Adam"});
+        SetFieldStr(1280, "0");
+    });
+    InterviewHarness run(file);
+    run.Start(7853);
+    FillTable(run, row);
+    run.prompts.Expect(answer == "Y" ? PromptAnswer::Yes : answer == "N" ? PromptAnswer::No : PromptAnswer::Ok);
+    run.Next();
+    QCOMPARE(run.Shown(), after);
+    QCOMPARE(run.prompts.Shown().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(run.prompts.Shown()[0].caption), caption);
+    QCOMPARE(QString::fromStdString(run.prompts.Shown()[0].text), text);
+    // A refusal leaves the dependant unanswered and the screen on the same dependant.
+    const bool accepted = DependantCase(which) == DependantCase::BaseRateAccepted;
+    QCOMPARE(GetIndexField(kTagDependantIndex), accepted ? 1 : 0);
+    QCOMPARE(DependantAnswer(0), accepted ? std::string("1") : std::string());
+    QCOMPARE(run.End(), 1);
+}
+
+// 7851 No: every relevant dependant is answered; only a refusal for the last one sends the user
+// back to a dependant, so keeping the first one's table ends at the validation.
+void TestMaintenanceEndToEnd::noDependantMaintenanceKeepsARefusedTable()
+{
+    const std::string file = File(QStringLiteral("NODEP.TAX"));
+    const FieldList kept{"You", "Adam", "01/07/2002", "30/06/2003", "100"};
+    maintenance_family::Write(file, Members{{}, {"Cy Lee", "Di Lee"}, {}}, [&] {
+        SetFieldLst(kTagPayersList, FieldList{"Adam"});
+        fixture::Family::Dependant(1).Table(744, kept);
+        fixture::Family::Dependant(2).Table(744, kept);
+    });
+    {
+        InterviewHarness run(file);
+        run.Start(7851);
+        run.prompts.Expect(PromptAnswer::No).Expect(PromptAnswer::Yes);
+        run.No();
+        QVERIFY(ReachedValidation(run));
+        QCOMPARE(run.prompts.Shown().size(), std::size_t{2});
+        QCOMPARE(run.prompts.Shown()[0].caption, std::string("Deleting maintenance information for Cy Lee"));
+        QCOMPARE(run.prompts.Shown()[1].text, std::string("Maintenance information has been entered for Di Lee are "
+                                                          "you sure you want to continue with this deletion?"));
+        Close(run);
+    }
+    InterviewHarness reader(file);
+    reader.ReadBack();
+    QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744), kept);
+    QVERIFY(WorksheetList(kDependantWorksheetGroup, 1, 744).empty());
+    QCOMPARE(DependantAnswer(0), std::string("1"));
+    QCOMPARE(DependantAnswer(1), std::string("1"));
+    FreeFieldStore();
+}
+
+void TestMaintenanceEndToEnd::keyboardAloneCompletesTheDependantClaim()
+{
+    const std::string file = File(QStringLiteral("DEPKEYS.TAX"));
+    maintenance_family::Write(file, Members{{}, {"Cy Lee"}, {}},
+                              [] { SetFieldLst(kTagPayersList, FieldList{"Adam Payer", "Zoe Payer"}); });
+    InterviewHarness run(file);
+    run.Start(7851);
+    QWidget* window = ftbmodule::MainForm;
+    const auto reactivate = [&] {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    };
+    reactivate();
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, k, mods);
+    };
+    const auto type = [](const QString& text) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClicks(target, text);
+    };
+    // The first entry of the current cell's drop-down list; the pick moves on to the next column.
+    const auto pickFirst = [&] {
+        auto* grid = run.Find<TXGrid>("XGrid1");
+        const int col = grid->Col();
+        key(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(grid->ListVisible());
+        key(Qt::Key_Home);
+        key(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(!grid->ListVisible());
+        QCOMPARE(grid->Col(), (col + 1) % grid->ColCount());
+    };
+    key(Qt::Key_Y, Qt::AltModifier);
+    QTRY_COMPARE(run.Shown(), 7852);
+    key(Qt::Key_Y, Qt::AltModifier);
+    QTRY_COMPARE(run.Shown(), 7853);
+    pickFirst();
+    type(QStringLiteral("01/01/2000"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    pickFirst();  // an exemption condition
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(run.Shown(), 7854);
+    reactivate();
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(run.Shown(), 7856);
+    pickFirst();
+    pickFirst();
+    type(QStringLiteral("01/07/2002"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("30/06/2003"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("3650"));
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(run.Shown(), 7857);
+    reactivate();
+    key(Qt::Key_Y, Qt::AltModifier);
+    QTRY_VERIFY(ReachedValidation(run));
+    QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
+    QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 745),
+             (std::vector<std::string>{"You", "01/01/2000", "", "Violence or fear of violence"}));
+    QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744),
+             (std::vector<std::string>{"You", "Adam Payer", "01/07/2002", "30/06/2003", "3650"}));
     key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
