@@ -137,6 +137,10 @@ void TQFTB_32::FormShow()
 // A payer already in the table is kept as it is: the later tables name payers by their text.
 bool TQFTB_32::eventFilter(QObject* watched, QEvent* event)
 {
+    // Nor can the editor's menu paste over or cut from it.
+    if (event->type() == QEvent::ContextMenu && XGrid1 && watched == XGrid1->InplaceEditor() &&
+        enteredFilledRow_ == XGrid1->Row())
+        return true;
     if (event->type() == QEvent::KeyPress && XGrid1 && watched == XGrid1->InplaceEditor()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!MovesOnly(key->key()) && enteredFilledRow_ == XGrid1->Row()) {

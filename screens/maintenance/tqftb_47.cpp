@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QTextEdit>
 
+#include "deletion_integrity.h"
 #include "field_store.h"
 #include "frame.h"
 #include "maintenance_common.h"
@@ -15,7 +16,6 @@
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
-#include "deletion_integrity.h"
 
 TQFTB_47::TQFTB_47()
 {
