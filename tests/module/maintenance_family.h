@@ -1,11 +1,11 @@
-// Families for the maintenance claims: the claimant's low income, spouses and dependants written
-// straight into the data file, as the earlier sections of the interview leave them.
+// Families for the maintenance claims, saved as the host hands the data file over: the people of
+// the screen suites (the claimant's low income, spouses and dependants) and whatever else a test
+// adds, as the earlier sections of the interview leave them.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "../calc/family_builder.h"
+#include "../screens/maintenance_people.h"
 #include "data_file.h"
 #include "field_store.h"
 #include "maintenance.h"
@@ -16,27 +16,15 @@ namespace maintenance_family {
 
 inline const std::string kIdentity = "123 456 782";
 
-struct Members {
-    std::vector<std::string> spouses;
-    std::vector<std::string> children;  // each under 16 and in full care, so maintenance counts
-    std::vector<std::string> teenagers;  // 16 or over on 1 July 2002: maintenance does not count
-};
+using Members = maintenance_people::People;
 
-// Builds the store, lets `more` add to it, and saves it as the host would hand it over.
+// Builds the store, lets `more` add to it, and saves it.
 template <class More>
 void Write(const std::string& file, const Members& members, More more)
 {
-    using namespace fixture;
-    Family family;
+    maintenance_people::Write(members);
     IdentityText = kIdentity;
     SetFieldStr(1, kIdentity);
-    family.Income(20000);
-    for (const std::string& name : members.spouses)
-        family.Spouse(name).SpouseIncome(kZeroEntered);
-    for (const std::string& name : members.children)
-        family.Child(name, Day(1, 1, 2000));
-    for (const std::string& name : members.teenagers)
-        family.Child(name, Day(1, 1, 1985));
     more();
     SaveDataFile(file);
     FreeFieldStore();

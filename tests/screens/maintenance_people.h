@@ -1,4 +1,4 @@
-// People for the maintenance screen suites: the claimant's low income, spouses and dependants as
+// People for the maintenance screen suites and end-to-end claims: the claimant's low income, spouses and dependants as
 // worksheets, written into the store that a ScreenRun has just made.
 #pragma once
 
