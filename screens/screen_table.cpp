@@ -8,7 +8,7 @@ TScreenTable ProductionScreenTable()
     static const std::vector<TScreenClass> table = [] {
         std::vector<TScreenClass> all;
         for (TScreenTable group : {OpeningScreens(), ResidencyAndFaoScreens(), SpouseScreens(), DependantScreens(),
-                                   CompletionScreens()})
+                                   MaintenanceScreens(), CompletionScreens()})
             all.insert(all.end(), group.begin(), group.end());
         std::sort(all.begin(), all.end(), [](const TScreenClass& a, const TScreenClass& b) { return a.number < b.number; });
         return all;

@@ -1,0 +1,47 @@
+#include "dependant_person.h"
+
+#include "data_clearing.h"
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "maintenance_common.h"
+#include "maintenance_progress.h"
+#include "run_state.h"
+#include "validation.h"
+
+namespace dependant {
+
+void OpenWorksheet()
+{
+    if (!FrameWnd)
+        return;
+    if (DependantIndex() < 0)
+        FrameWnd->OpenWorksheetGroup(kDependantWorksheetGroup);
+    else
+        FrameWnd->OpenWorksheetGroupAt(kDependantWorksheetGroup, DependantIndex() + 1);
+}
+
+bool ConfirmClear(const std::string& name)
+{
+    return ConfirmClearFields({kActionTest, kCapitalised, kNonCapitalised}, "Deleting maintenance information for xxx",
+                              name, true,
+                              "Maintenance information has been entered for xxx are you sure you want to continue "
+                              "with this deletion?");
+}
+
+void MarkAnsweredAndSave()
+{
+    SetFieldStr(maintenance::kPersonAnswered, "1");
+    if (FrameWnd)
+        FrameWnd->SaveWorksheet();
+}
+
+void ChooseNextAfterDone()
+{
+    if (DependantMaintenanceCheck().complete)
+        ScreenItem = 57;
+    else
+        NextDependantMaintenanceItem();
+}
+
+}  // namespace dependant

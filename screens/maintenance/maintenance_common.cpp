@@ -1,0 +1,146 @@
+#include "maintenance_common.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "field_store.h"
+#include "frame.h"
+#include "maintenance.h"
+#include "prompts.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+#include "xgrid.h"
+
+namespace maintenance {
+
+namespace {
+
+const char* const kAddPayerCaption = "Add Maintenance Payer";
+const char* const kAddPayerPrompt = "Enter the name of the new payer below:";
+const char* const kPayerTooLong = "Payer name cannot be longer than 30 characters";
+
+const char* const kNoDeleteText =
+    "You can not delete maintenance worksheets from this panel, to delete a worksheet select \"No\" for \"Received "
+    "or Entitled to Maintenance\"";
+
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+std::vector<Person> People(const FieldList& lines)
+{
+    std::vector<Person> people;
+    for (const std::string& line : lines) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        try {
+            people.push_back({std::stoi(line.substr(0, eq)), line.substr(eq + 1)});
+        } catch (const std::exception&) {
+            // A line without an index names nobody the screens can open.
+        }
+    }
+    return people;
+}
+
+}  // namespace
+
+const char* const kNoNewWorksheetHere = "Worksheets cannot be added from this screen. Edit existing worksheets only.";
+
+std::vector<std::string> PayerPickList()
+{
+    std::vector<std::string> payers;
+    if (const std::optional<FieldList> list = GetFieldLst(kPayersList))
+        for (const std::string& payer : *list)
+            if (!Blank(payer))
+                payers.push_back(payer);
+    return payers;
+}
+
+std::vector<std::string> RecipientPickList()
+{
+    std::vector<std::string> recipients{"You"};
+    for (const Person& spouse : Spouses())
+        recipients.push_back(spouse.name);
+    return recipients;
+}
+
+bool AddPayer(bool limitLength)
+{
+    std::string initial;
+    for (;;) {
+        const std::optional<std::string> answer = CurrentPrompts().Input(kAddPayerCaption, kAddPayerPrompt, initial);
+        if (!answer || Blank(*answer))
+            return false;
+        if (limitLength && answer->size() > std::size_t(kPayerNameLimit)) {
+            ShowError(kPayerTooLong);
+            initial = *answer;
+            continue;
+        }
+        FieldList payers = GetFieldLst(kPayersList).value_or(FieldList{});
+        payers.push_back(*answer);
+        SortListCaseInsensitive(payers);
+        SetFieldLst(kPayersList, payers);
+        return true;
+    }
+}
+
+QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool limitLength)
+{
+    QWidget* panel = build::Panel(parent, "PanelAddPayer", geometry);
+    build::TextLabel(panel, "TextLblAddPayer", QRect(4, 4, geometry.width() - 120, 36),
+                     {R"(Click this button if you have forgotten to add a payer)", R"(and need to add them now:)"});
+    QPushButton* button =
+        build::Button(panel, "BtnAddPayer", QRect(geometry.width() - 108, 8, 100, 25), QStringLiteral("Add Payer"));
+    button->setAccessibleName(QStringLiteral("Add Payer"));
+    QObject::connect(button, &QPushButton::clicked, grid, [grid, limitLength] {
+        AddPayer(limitLength);
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->SelectCell(0, grid->Row());
+    });
+    return button;
+}
+
+std::vector<Person> Spouses()
+{
+    FieldList lines;
+    SpouseList(lines);
+    return People(lines);
+}
+
+std::vector<Person> RelevantDependants()
+{
+    FieldList lines;
+    MaintenanceRelevantDependants(lines);
+    return People(lines);
+}
+
+void ShowPersonPicker(const QStringList& names, const QString& current)
+{
+    if (!FrameWnd)
+        return;
+    FrameWnd->ShowFreeFormPanel(QStringLiteral("PanelFreeFormSelect"));
+    FrameWnd->SetFreeFormDeleteMessage(kNoDeleteText);
+    FrameWnd->ListBoxFFS->clear();
+    FrameWnd->ListBoxFFS->addItems(names);
+    FrameWnd->ListBoxFFS->addItem(QString::fromLatin1(kCreateWorksheetEntry));
+    SelectInPersonPicker(current);
+}
+
+void SelectInPersonPicker(const QString& name)
+{
+    if (!FrameWnd)
+        return;
+    const QList<QListWidgetItem*> found = FrameWnd->ListBoxFFS->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        FrameWnd->ListBoxFFS->setCurrentItem(found.first());
+}
+
+void HidePersonPicker()
+{
+    if (FrameWnd && FrameWnd->FreeFormPanelName() == QLatin1String("PanelFreeFormSelect"))
+        FrameWnd->ShowFreeFormPanel(QString());
+}
+
+}  // namespace maintenance

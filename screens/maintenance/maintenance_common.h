@@ -1,0 +1,55 @@
+// What the maintenance screens share: the payers' pick list and the "Add Payer" panel (the payer
+// columns of the spousal and the dependant tables), the people the lists name, and the free-form
+// person picker of the per-person question screens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QRect>
+#include <QStringList>
+
+class QPushButton;
+class QWidget;
+class TXGrid;
+
+namespace maintenance {
+
+inline constexpr int kPayersList = 1264;
+inline constexpr int kClaimantAnswered = 1257;
+inline constexpr int kPersonAnswered = 1106;  // spouse and dependant worksheets
+inline constexpr int kPayerNameLimit = 30;
+
+// The payers named in field 1264, in their order, without blank entries.
+std::vector<std::string> PayerPickList();
+
+// "You" and every spouse's name: who can have received maintenance for a dependant.
+std::vector<std::string> RecipientPickList();
+
+// Asks for a new payer's name; with `limitLength` a name over 30 characters is refused and asked
+// for again. A name is appended to field 1264, which is then sorted without regard to case. False
+// when the user cancelled or gave a blank name (nothing changes).
+bool AddPayer(bool limitLength);
+
+// The panel "Click this button if you have forgotten to add a payer / and need to add them now:"
+// with its "Add Payer" button. After a payer is added the table takes the focus at column 0 of its
+// current row, so that the new name can be picked at once.
+QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool limitLength);
+
+// The lines "index=name" of the engine's lists, as (index, name).
+struct Person {
+    int index = -1;
+    std::string name;
+};
+std::vector<Person> Spouses();
+std::vector<Person> RelevantDependants();
+
+// The free-form person picker in the frame's side panel: `names` and "** Create new worksheet **",
+// with the refusal texts of the maintenance screens; `current` is selected.
+void ShowPersonPicker(const QStringList& names, const QString& current);
+void SelectInPersonPicker(const QString& name);
+void HidePersonPicker();
+// The information box for a pick of "** Create new worksheet **".
+extern const char* const kNoNewWorksheetHere;
+
+}  // namespace maintenance

@@ -1,0 +1,66 @@
+#include "spousal_person.h"
+
+#include "data_clearing.h"
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "maintenance_common.h"
+#include "personalise.h"
+#include "validation.h"
+
+namespace spousal {
+
+bool ForClaimant() { return SpouseIndex() < 0; }
+
+void OpenPersonWorksheet()
+{
+    if (!FrameWnd)
+        return;
+    if (ForClaimant()) {
+        if (CurrentWorksheetGroup != 0)
+            FrameWnd->CloseWorksheetGroup();
+    } else {
+        FrameWnd->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
+    }
+}
+
+void Personalise(TTextLbl* label)
+{
+    if (ForClaimant())
+        PersonaliseForClaimant(label);
+    else
+        PersonaliseForSpouse(label);
+}
+
+void MarkAnswered()
+{
+    SetFieldStr(ForClaimant() ? maintenance::kClaimantAnswered : maintenance::kPersonAnswered, "1");
+}
+
+void StorePerson()
+{
+    if (!FrameWnd)
+        return;
+    if (CurrentWorksheetGroup == kSpouseWorksheetGroup)
+        FrameWnd->SaveWorksheet();
+    else
+        FrameWnd->StoreScreen();
+}
+
+bool ConfirmClearClaimant()
+{
+    return ConfirmClearFields({kClaimantCapitalised, kClaimantNonCapitalised}, "Deleting your maintenance information",
+                              "", false,
+                              "Maintenance information has been entered for you. Are you sure you want to continue "
+                              "with this deletion?");
+}
+
+bool ConfirmClearSpouse(const std::string& name)
+{
+    return ConfirmClearFields({kSpouseCapitalised, kSpouseNonCapitalised}, "Deleting maintenance information for xxx",
+                              name, true,
+                              "Maintenance information has been entered for xxx are you sure you want to continue "
+                              "with this deletion?");
+}
+
+}  // namespace spousal

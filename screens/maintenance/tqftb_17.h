@@ -1,0 +1,14 @@
+// 7856: the non-capitalised maintenance received for this dependant, period by period.
+#pragma once
+
+#include "dependant_table.h"
+
+class TQFTB_17 : public TDependantMaintenanceTable {
+    Q_OBJECT
+public:
+    TQFTB_17();
+    void FormShow() override;
+
+private:
+    void ChildFormYesNoClick(QObject* Sender);
+};

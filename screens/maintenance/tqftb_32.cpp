@@ -1,0 +1,160 @@
+#include "tqftb_32.h"
+
+#include <QKeyEvent>
+#include <QScrollArea>
+
+#include "maintenance_common.h"
+#include "prompts.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+#include "xgrid.h"
+#include "win1252.h"
+#include "xgrid_parts.h"
+
+namespace {
+
+constexpr int kNameSplit = 70;
+constexpr int kLineHeight = 20;
+
+const char* const kNoEditing =
+    "You cannot delete or edit records already in this table.\r\n\r\nIf you have added a payer incorrectly, and you "
+    "do not enter their name in later screens Vorn will ignore the incorrect payer.";
+
+// Keys that only move between cells or between controls.
+bool MovesOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+TQFTB_32::TQFTB_32()
+{
+    setObjectName(QStringLiteral("TQFTB_32"));
+    common::SetUpForm(this, 573, kIconForm);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(8, 8, 614, 196);
+    ScrollBox1->setFrameShape(QFrame::StyledPanel);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("ScrollBoxInner"));
+    TextLbl1 = build::TextLabel(inner, "TextLbl1", QRect(4, 4, 580, 24),
+                                {R"(<T1>Maintenance received throughout the year by the following individuals:<.>)"});
+    TextLblRecipients = build::TextLabel(inner, "TextLblRecipients", QRect(4, 28, 580, kLineHeight), {""});
+    TextLbl2 = build::TextLabel(
+        inner, "TextLbl2", QRect(4, 48, 580, 84),
+        {R"(may affect your FTB entitlement. Maintenance received by anyone not listed above does not)",
+         R"(affect your entitlement.)",
+         R"()",
+         R"(<T1>Enter below the names of <C12;T5;J573>all<.;T1> the people who paid maintenance to any of the)",
+         R"(individuals listed above at any time during the income year 1 July <V99998> to 30 June <V99999>.<.>)"});
+    common::AnswerYearTags(TextLbl2, {common::kYearFirst, common::kYearSecond});
+    ScrollBox1->setWidget(inner);
+
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 279, 203), maintenance::kPayersList,
+                          {"Payer|2|0|0|0|F|F|0||||0|0|0|"}, 10);
+    XGrid1->SetColWidths(0, 276);
+    XGrid1->setAccessibleName(QStringLiteral("Maintenance payers"));
+    XGrid1->InplaceEditor()->installEventFilter(this);
+    // A payer typed on this visit stays editable until the user leaves its cell.
+    XGrid1->OnEnterCell = [this](QObject*, int col, int row) {
+        enteredFilledRow_ = XGrid1->CellText(col, row).empty() ? -1 : row;
+    };
+}
+
+TQFTB_32::~TQFTB_32()
+{
+    if (XGrid1 && XGrid1->InplaceEditor())
+        XGrid1->InplaceEditor()->removeEventFilter(this);
+}
+
+std::vector<std::string> TQFTB_32::RecipientLines()
+{
+    std::vector<std::string> names{"you"};
+    for (const maintenance::Person& spouse : maintenance::Spouses())
+        names.push_back(spouse.name);
+    for (const maintenance::Person& dependant : maintenance::RelevantDependants())
+        names.push_back(dependant.name);
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+        lines.push_back("  \x95   " + name.substr(0, kNameSplit));
+        if (name.size() > std::size_t(kNameSplit))
+            lines.push_back("       " + name.substr(kNameSplit));
+    }
+    return lines;
+}
+
+void TQFTB_32::FillRecipients()
+{
+    QStringList lines;
+    for (const std::string& line : RecipientLines()) {
+        // Names are shown as text, never read as mark-up; each line has its own 20 pixels.
+        QString text = FromWin1252(line);
+        text.replace(QLatin1Char('<'), QChar(0x2039)).replace(QLatin1Char('>'), QChar(0x203A));
+        lines << QStringLiteral("<Y%1>").arg(int(lines.size()) * kLineHeight) + text;
+    }
+    const int height = int(lines.size()) * kLineHeight;
+    TextLblRecipients->SetText(lines);
+    TextLblRecipients->setGeometry(4, 28, 580, height);
+    TextLbl2->move(4, 28 + height);
+    ScrollBox1->widget()->resize(590, TextLbl1->height() + height + TextLbl2->height() + kLineHeight);
+}
+
+void TQFTB_32::FormShow()
+{
+    FillRecipients();
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    XGrid1->setFocus(Qt::OtherFocusReason);
+    XGrid1->EnterCell(0, 1);
+}
+
+// A payer already in the table is kept as it is: the later tables name payers by their text.
+bool TQFTB_32::eventFilter(QObject* watched, QEvent* event)
+{
+    // Nor can the editor's menu paste over or cut from it.
+    if (event->type() == QEvent::ContextMenu && XGrid1 && watched == XGrid1->InplaceEditor() &&
+        enteredFilledRow_ == XGrid1->Row())
+        return true;
+    if (event->type() == QEvent::KeyPress && XGrid1 && watched == XGrid1->InplaceEditor()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!MovesOnly(key->key()) && enteredFilledRow_ == XGrid1->Row()) {
+            ShowError(kNoEditing);
+            return true;
+        }
+    }
+    return TChildForm::eventFilter(watched, event);
+}
+
+void TQFTB_32::ChildFormYesNoClick(QObject*)
+{
+    XGrid1->SortByColumns("0");
+    if (common::Backtracking())
+        return;
+    ScreenItem = XGrid1->SaveToList().empty() ? 40 : 42;
+}

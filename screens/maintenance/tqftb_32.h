@@ -1,0 +1,38 @@
+// 7839: the list of maintenance payers, under the people whose maintenance counts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "child_form.h"
+
+class QScrollArea;
+class TTextLbl;
+class TXGrid;
+
+class TQFTB_32 : public TChildForm {
+    Q_OBJECT
+public:
+    TQFTB_32();
+    ~TQFTB_32() override;
+    void FormShow() override;
+
+    TTextLbl* TextLbl1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TTextLbl* TextLblRecipients = nullptr;
+    TTextLbl* TextLbl2 = nullptr;
+    TXGrid* XGrid1 = nullptr;
+
+    // "you", every spouse and every dependant whose maintenance counts, as bullet lines; a name
+    // longer than 70 characters goes on with its remainder on the next line.
+    static std::vector<std::string> RecipientLines();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillRecipients();
+    void ChildFormYesNoClick(QObject* Sender);
+
+    int enteredFilledRow_ = -1;  // the row whose payer was there when the user entered its cell
+};

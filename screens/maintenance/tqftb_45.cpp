@@ -1,0 +1,90 @@
+#include "tqftb_45.h"
+
+#include <QFont>
+#include <QTextEdit>
+
+#include "dependant_person.h"
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "maintenance_common.h"
+#include "maintenance_progress.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+
+TQFTB_45::TQFTB_45()
+{
+    setObjectName(QStringLiteral("TQFTB_45"));
+    common::SetUpForm(this, 576, kIconQuestion);
+
+    // Read-only and never focused, so that the text never holds a caret.
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(8, 8, 614, 340);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFocusPolicy(Qt::NoFocus);
+    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+    RichEdit1->viewport()->setAutoFillBackground(false);
+    RichEdit1->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    RichEdit1->setAccessibleName(QStringLiteral("Maintenance for any of the dependants listed"));
+
+    TextLblYellowBox = common::YellowBox(
+        this, "TextLblYellowBox", QRect(8, 372, 614, 44),
+        {R"(<s0;y6;X8>Maintenance income received by or for any dependants not listed will have no bearing on your FTB)",
+         R"(<X8>entitlement.)"});
+    TextLblYellowBox->SetCurrentSection(0);
+}
+
+QString TQFTB_45::QuestionHtml()
+{
+    QStringList lines;
+    for (const maintenance::Person& child : maintenance::RelevantDependants())
+        lines << QStringLiteral("&nbsp;&nbsp;&bull;&nbsp;&nbsp;&nbsp;") + FromWin1252(child.name).toHtmlEscaped();
+    return QStringLiteral("<p>Receipt of maintenance income or entitlement to maintenance income for any of the "
+                          "following dependants:</p>"
+                          "<p style=\"color:#ff0000; font-weight:bold\">%1</p>"
+                          "<p>may affect your FTB entitlement.</p>"
+                          "<p style=\"font-weight:bold\">Did you, your spouse, or any of the dependants listed receive "
+                          "maintenance income for any of these dependants OR<br>Were you, your spouse, or any of the "
+                          "dependants listed entitled to receive maintenance income for any of these dependants?</p>")
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
+void TQFTB_45::FormShow()
+{
+    RichEdit1->setHtml(QuestionHtml());
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    common::ShowYesNo();
+}
+
+void TQFTB_45::ChildFormYesNoClick(QObject* Sender)
+{
+    if (common::Backtracking())
+        return;
+    if (common::AnsweredYes(Sender)) {
+        SetDependantIndex(kNewWorksheetIndex);
+        NextDependantMaintenanceItem();
+        ScreenItem = 52;
+    } else {
+        bool lastKept = false;
+        for (const maintenance::Person& child : maintenance::RelevantDependants()) {
+            if (!FrameWnd)
+                break;
+            FrameWnd->LoadWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
+            SetFieldStr(maintenance::kPersonAnswered, "1");
+            lastKept = !dependant::ConfirmClear(child.name);
+            FrameWnd->SaveWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
+        }
+        if (lastKept)
+            NextDependantMaintenanceItem();
+        else
+            ScreenItem = 58;
+    }
+    common::ShowRequestedScreen();
+}

@@ -1,0 +1,108 @@
+#include "tqftb_46.h"
+
+#include "dependant_person.h"
+#include "deletion_integrity.h"
+#include "field_store.h"
+#include "frame.h"
+#include "maintenance_common.h"
+#include "maintenance_progress.h"
+#include "personalise.h"
+#include "prompts.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "screen_protocol.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+
+TQFTB_46::TQFTB_46()
+{
+    setObjectName(QStringLiteral("TQFTB_46"));
+    common::SetUpForm(this, 575, kIconQuestion);
+
+    TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 56), {""});
+    TextLbl1 = build::TextLabel(
+        this, "TextLbl1", QRect(8, 80, 614, 80),
+        {R"(<T1>Did you, your spouse, or this dependant <C12;T5;J575>receive maintenance income<.;T1> for this dependant?  OR)",
+         R"(Were you, your spouse, or this dependant entitled to receive maintenance income for this dependant? OR)",
+         R"(Were you, your spouse or this dependant exempt from taking maintenance action for this dependant?<.>)"});
+    TextLblYellowBox = common::YellowBox(this, "TextLblYellowBox", QRect(8, 372, 614, 30),
+                                         {R"(<s2;y6;X8><C10>If the answer to any of the above questions is yes, click Yes.<.>)"});
+    TextLblYellowBox->SetCurrentSection(2);
+
+    picking_ = DependantMaintenanceCheck().complete;
+    if (picking_) {
+        ListHook = [this](QObject* sender) { PickListClick(sender); };
+        QStringList names;
+        for (const maintenance::Person& child : maintenance::RelevantDependants())
+            names << FromWin1252(child.name);
+        maintenance::ShowPersonPicker(names, QString());
+    }
+    if (DependantIndex() < 0) {
+        const std::vector<maintenance::Person> children = maintenance::RelevantDependants();
+        if (!children.empty())
+            SetDependantIndex(children.front().index);
+    }
+    dependant::OpenWorksheet();
+    SetHeading();
+}
+
+TQFTB_46::~TQFTB_46() { maintenance::HidePersonPicker(); }
+
+void TQFTB_46::SetHeading()
+{
+    TextLblHeading->SetText(QStringList{QStringLiteral("<S12;T1>Receipt or entitlement to maintenance for"),
+                                        QStringLiteral("DName<.>")});
+    PersonaliseForDependant(TextLblHeading);
+}
+
+void TQFTB_46::SelectCurrent()
+{
+    if (picking_)
+        maintenance::SelectInPersonPicker(FromWin1252(CurrentDependantName()));
+}
+
+void TQFTB_46::FormShow()
+{
+    SetHeading();
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    LeaveHook = [](QObject*, TCloseAction&) { maintenance::HidePersonPicker(); };
+    common::ShowYesNo();
+    SelectCurrent();
+}
+
+void TQFTB_46::PickListClick(QObject*)
+{
+    if (!FrameWnd)
+        return;
+    const QString picked = FrameWnd->FreeFormSelection();
+    const int index = picked.isEmpty() ? -1 : FindDependantByName(ToWin1252Lossy(picked));
+    if (index < 0) {
+        ShowInfo(maintenance::kNoNewWorksheetHere);
+    } else {
+        if (ScreenShowing)
+            FrameWnd->SaveWorksheet();
+        SetDependantIndex(index);
+        FrameWnd->OpenWorksheetGroupAt(kDependantWorksheetGroup, index + 1);
+        SetHeading();
+    }
+    SelectCurrent();
+}
+
+void TQFTB_46::ChildFormYesNoClick(QObject* Sender)
+{
+    if (common::Backtracking())
+        return;
+    if (common::AnsweredYes(Sender)) {
+        ScreenItem = 53;
+    } else {
+        SetFieldStr(maintenance::kPersonAnswered, "1");
+        // Kept or cleared, the dependant has answered.
+        dependant::ConfirmClear(CurrentDependantName());
+        if (FrameWnd)
+            FrameWnd->SaveWorksheet();
+        dependant::ChooseNextAfterDone();
+    }
+    common::ShowRequestedScreen();
+}

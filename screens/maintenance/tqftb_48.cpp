@@ -1,0 +1,102 @@
+#include "tqftb_48.h"
+
+#include "frame.h"
+#include "maintenance_common.h"
+#include "maintenance_progress.h"
+#include "personalise.h"
+#include "prompts.h"
+#include "run_state.h"
+#include "screen_builder.h"
+#include "screen_common.h"
+#include "screen_protocol.h"
+#include "spousal_person.h"
+#include "text_label.h"
+#include "validation.h"
+#include "win1252.h"
+
+TQFTB_48::TQFTB_48()
+{
+    setObjectName(QStringLiteral("TQFTB_48"));
+    common::SetUpForm(this, 583, kIconQuestion);
+
+    TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 56), {""});
+    TextLbl1 = build::TextLabel(
+        this, "TextLbl1", QRect(8, 80, 614, 60),
+        {R"(<T1>Did the above individual receive <C12;T5;J583>spousal maintenance<.;T1> at any time throughout this income year)",
+         R"((1 July <V99998> to 30 June <V99999>)?<.>)"});
+    common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
+
+    SetUpPerson();
+}
+
+TQFTB_48::~TQFTB_48() { maintenance::HidePersonPicker(); }
+
+void TQFTB_48::SetUpPerson()
+{
+    TextLblHeading->SetText(QStringList{QStringLiteral("<S12;T1>Receipt of spousal maintenance for"),
+                                        QStringLiteral("SName<.>")});
+    spousal::Personalise(TextLblHeading);
+    spousal::OpenPersonWorksheet();
+    SetWorksheetMarker(spousal::ForClaimant() ? kWorksheetMarkerClosed : kWorksheetMarkerOpen);
+
+    picking_ = SpousalMaintenanceCheck().complete;
+    if (!picking_)
+        return;
+    ListHook = [this](QObject* sender) { PickListClick(sender); };
+    QStringList names{QStringLiteral("You")};
+    for (const maintenance::Person& spouse : maintenance::Spouses())
+        names << FromWin1252(spouse.name);
+    maintenance::ShowPersonPicker(names, QString());
+    SelectCurrentPerson();
+}
+
+void TQFTB_48::SelectCurrentPerson()
+{
+    if (picking_)
+        maintenance::SelectInPersonPicker(spousal::ForClaimant() ? QStringLiteral("You")
+                                                                 : FromWin1252(CurrentSpouseName()));
+}
+
+void TQFTB_48::FormShow()
+{
+    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    LeaveHook = [](QObject*, TCloseAction&) { maintenance::HidePersonPicker(); };
+    common::ShowYesNo();
+    SelectCurrentPerson();
+}
+
+void TQFTB_48::PickListClick(QObject*)
+{
+    if (!FrameWnd)
+        return;
+    const QString picked = FrameWnd->FreeFormSelection();
+    if (picked.isEmpty()) {
+        ShowInfo(maintenance::kNoNewWorksheetHere);
+    } else {
+        spousal::StorePerson();
+        const std::string name = ToWin1252Lossy(picked);
+        SetSpouseIndex(picked == QLatin1String("You") ? kNewWorksheetIndex : FindSpouseByName(name));
+        SetUpPerson();
+        FrameWnd->LoadScreen();
+    }
+    SelectCurrentPerson();
+}
+
+void TQFTB_48::ChildFormYesNoClick(QObject* Sender)
+{
+    if (common::Backtracking())
+        return;
+    if (common::AnsweredYes(Sender)) {
+        ScreenItem = 45;
+    } else {
+        spousal::MarkAnswered();
+        const bool cleared = spousal::ForClaimant() ? spousal::ConfirmClearClaimant()
+                                                    : spousal::ConfirmClearSpouse(CurrentSpouseName());
+        spousal::StorePerson();
+        if (cleared)
+            NextSpousalMaintenanceItem();
+        else
+            ScreenItem = 45;
+    }
+    common::ShowRequestedScreen();
+}
