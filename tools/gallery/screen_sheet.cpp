@@ -10,6 +10,10 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "child_form.h"
@@ -28,16 +32,26 @@ constexpr int kColumns = 6;
 constexpr int kThumbWidth = 320;
 constexpr int kCaptionHeight = 22;
 constexpr int kGap = 8;
+constexpr int kFinalCheck = 7858;
+constexpr int kProblemsPage = 7859;
 
-// A fresh store with the sample family and the worksheet pointers at its first spouse and first
-// dependant, so that every screen has something of its own to show.
+// The details of a worksheet that the engine's families leave out because no rule reads them,
+// written over what the worksheet already holds.
+void AddDetails(int group, int number, std::initializer_list<std::pair<int, std::string>> texts, int checked)
+{
+    LoadWorksheetQuiet(group, number);
+    for (const auto& [tag, text] : texts)
+        SetFieldStr(tag, text);
+    SetFieldChecked(checked);
+    SaveWorksheetQuiet(group, number);
+}
+
+// The separated family of the engine's scenarios with names, dates of birth and addresses, and an
+// absence of the claimant and of the first child still open at the end of the year, so that every
+// screen has something of its own to show; the worksheet pointers at the first spouse and child.
 void LoadSampleFamily()
 {
-    CreateFieldStore();
-    ResetRunState();
-    DeveloperMode = false;
     ScreenHistory.clear();
-    DataChanged = false;
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
     NextHook = nullptr;
@@ -46,11 +60,31 @@ void LoadSampleFamily()
     MayLeave = true;
     ScreenShowing = false;
     {
-        fixture::Family family;
+        fixture::Family family;  // a fresh store and run state
         fixture::SeparatedFamily(family);
+        family.Away(fixture::Day(20, 5, 2003), std::nullopt);
     }
+    constexpr int kSpouses = 19;
+    constexpr int kDependants = 22;
+    AddDetails(kSpouses, 1, {{712, "Citizen"}, {713, "Jo"}, {715, "14/02/1968"}, {723, "123 456 782"},
+                             {1100, "12 Wattle Street"}, {1102, "Ballarat"}, {1103, "VIC"}, {1104, "3350"}}, 725);
+    AddDetails(kSpouses, 2, {{712, "Nguyen"}, {713, "Sam"}, {715, "30/09/1971"}, {723, "876 543 216"},
+                             {1100, "4 Banksia Court"}, {1102, "Geelong"}, {1103, "VIC"}, {1104, "3220"}}, 726);
+    const char* const givenNames[] = {"Ann", "Ben", "Cat", "Dan", "Eve"};
+    for (int child = 1; child <= 5; ++child)
+        AddDetails(kDependants, child, {{741, "Citizen"}, {711, givenNames[child - 1]}}, child % 2 ? 736 : 735);
+    LoadWorksheetQuiet(kDependants, 1);
+    SetFieldLst(747, FieldList{fixture::Text(fixture::Day(2, 6, 2003)), ""});
+    SaveWorksheetQuiet(kDependants, 1);
     SetFieldStr(1279, "0");
     SetFieldStr(1280, "0");
+}
+
+// A claim with gaps, so that the final check finds problems to list.
+void LoadIncompleteFamily()
+{
+    fixture::Family family;
+    fixture::IncompleteFamily(family);
 }
 
 void Settle()
@@ -68,8 +102,13 @@ QImage RenderScreen(int number)
     auto* frame = new TFrameWnd(&main, ProductionScreenTable());
     frame->setGeometry(0, 36, 800, 539);
     main.show();
+    // The list of problems is filled only on the way from the final check, so that page is
+    // reached through it, on a claim with gaps.
+    const bool problems = number == kProblemsPage;
+    if (problems)
+        LoadIncompleteFamily();
     ScreenSection = number / 100;
-    ScreenItem = number % 100;
+    ScreenItem = (problems ? kFinalCheck : number) % 100;
     frame->ShowScreen();
     Settle();
     // The first picture lets labels that size themselves settle; the second is kept.
