@@ -34,6 +34,7 @@
 #include "run_state.h"
 #include "run_state_module.h"
 #include "scenarios.h"
+#include "screen_protocol.h"
 #include "screen_table.h"
 
 namespace {
@@ -96,19 +97,33 @@ struct Change {
     double ms;
 };
 
-// A change to every screen of the table in order, each until the new screen is painted.
-std::vector<Change> Walk()
+// A change to every screen of the table in order, each until the new screen is painted: storing
+// the screen left, freeing it, creating, loading, showing and painting the next. The walk jumps
+// past answers that a leave check would refuse, so leave checks are not part of it; the spouse
+// and dependant screens work on the first spouse and the first dependant. Nothing when a change
+// left no screen.
+std::optional<std::vector<Change>> Walk()
 {
     std::vector<Change> changes;
     for (const TScreenClass& entry : ProductionScreenTable()) {
         ScreenSection = entry.number / 100;
         ScreenItem = entry.number % 100;
+        LeaveHook = nullptr;
         MayLeave = true;
+        SetFieldStr(1279, "0");
+        SetFieldStr(1280, "0");
         QElapsedTimer timer;
         timer.start();
         Frame()->ShowScreen();
         Settle();
-        changes.push_back({entry.number, timer.nsecsElapsed() / 1e6});
+        const double ms = timer.nsecsElapsed() / 1e6;
+        // A page may pass straight on to another (the final check to its list of problems): the
+        // change counts for the screen that ends up painted.
+        if (!Frame()->CurrentScreen()) {
+            std::fprintf(stderr, "bench_interview_walk: no screen shown for %d\n", entry.number);
+            return std::nullopt;
+        }
+        changes.push_back({Frame()->CurrentSection() * 100 + Frame()->CurrentItem(), ms});
     }
     return changes;
 }
@@ -195,9 +210,11 @@ int main(int argc, char** argv)
             return 1;
         }
         starts.push_back(start);
-        const std::vector<Change> walk = Walk();
+        const std::optional<std::vector<Change>> walk = Walk();
+        if (!walk)
+            return 1;
         if (w > 0)  // the first walk warms the screens' own caches
-            changes.insert(changes.end(), walk.begin(), walk.end());
+            changes.insert(changes.end(), walk->begin(), walk->end());
         FreeDLLResources();
         Settle();
     }
