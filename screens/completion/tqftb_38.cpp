@@ -223,6 +223,7 @@ TQFTB_38::TQFTB_38()
     ListBoxWarnings->setObjectName(QStringLiteral("ListBoxWarnings"));
     ListBoxWarnings->setGeometry(16, 128, 598, 284);
     ListBoxWarnings->setProperty(kTabOrderProperty, 0);
+    ListBoxWarnings->setAccessibleName(QStringLiteral("Vorn has found the following errors in your FTB claim"));
     QFont listFont(QStringLiteral("Arial"), 10);
     listFont.setBold(true);
     ListBoxWarnings->setFont(listFont);

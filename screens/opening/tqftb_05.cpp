@@ -75,14 +75,17 @@ TQFTB_05::TQFTB_05()
                                  {R"(Tax free <C12;T4;J525>pensions or benefits<.> received during the income year)"});
     TEPB = DollarEdit(this, "TEPB", 66, kPensionsOrBenefits,
                       "Enter the amount of tax free pensions and benefits received or if none were received enter \"0\"");
+    TEPB->setAccessibleName(QStringLiteral("Tax free pensions or benefits received during the income year"));
     TextLblFI = build::TextLabel(this, "TextLblFI", QRect(8, 98, 490, 22),
                                  {R"(<C12;T4;J525>Target foreign income<.> received during the income year)"});
     TEFI = DollarEdit(this, "TEFI", 96, kForeignIncome,
                       "Enter the amount of target foreign income received or if none was received enter \"0\"");
+    TEFI->setAccessibleName(QStringLiteral("Target foreign income received during the income year"));
     TextLblME = build::TextLabel(this, "TextLblME", QRect(8, 128, 490, 22),
                                  {R"(Deductible <C12;T4;J525>child maintenance expenditure<.> paid during the income year)"});
     TEME = DollarEdit(this, "TEME", 126, kMaintenanceExpenditure,
                       "Enter the amount of maintenance expenditure, or if there was no maintenance expenditure enter \"0\"");
+    TEME->setAccessibleName(QStringLiteral("Deductible child maintenance expenditure paid during the income year"));
 
     TextLblOverseas = build::TextLabel(this, "TextLblOverseas", QRect(8, 174, 614, 22),
                                        {R"(<T1>Time spent overseas<.>)"});

@@ -42,6 +42,7 @@ TQFTB_21::TQFTB_21()
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 168, 262, 172), kDirectPaymentTable,
                           {"Start Date|2|2|10||F|F||-1|0|", "End Date|2|2|10||F|F||-1|0|"}, 8);
     XGrid1->SetTitleLines(2);
+    XGrid1->setAccessibleName(QStringLiteral("Periods during the income year for which you or another person claimed or intend claiming a direct payment of FTB through the FAO"));
     XGrid1->SetColWidths(0, 130);
     XGrid1->SetColWidths(1, 130);
 

@@ -57,6 +57,7 @@ TQFTB_28::TQFTB_28()
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 140, 262, 192), kOverseasPeriodsTable,
                           {"Departure Date|2|2|10||F|F||-1|0|", "Return Date|2|2|10||F|F||-1|0|"}, 9);
     XGrid1->SetTitleLines(2);
+    XGrid1->setAccessibleName(QStringLiteral("Periods overseas"));
     XGrid1->SetColWidths(kDeparture, 130);
     XGrid1->SetColWidths(kReturn, 130);
     XGrid1->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };

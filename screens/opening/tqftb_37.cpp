@@ -62,6 +62,7 @@ TQFTB_37::TQFTB_37()
                            "Start of Period|2|2|10||F|F||-1|0|", "End of Period|2|2|10||F|F||-1|0|"},
                           9);
     XGrid1->SetTitleLines(2);
+    XGrid1->setAccessibleName(QStringLiteral("When you were an Australian resident for social security purposes during the income year"));
     XGrid1->SetColWidths(0, 250);
     XGrid1->SetColWidths(1, 135);
     XGrid1->SetColWidths(2, 135);

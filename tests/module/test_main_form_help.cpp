@@ -67,6 +67,32 @@ std::set<int> ScreenHelpContexts()
     return contexts;
 }
 
+std::vector<HelpTopic> ModuleHelpTopics()
+{
+    QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseHelpFile(file.readAll().toStdString());
+}
+
+// Why a topic is a stand-in rather than a real one: no heading, fewer than two paragraphs, too few
+// words to explain a question, or a note that the text is still to come. Empty for a real topic.
+QString StandInFault(const HelpTopic& topic)
+{
+    const QString html = QString::fromStdString(topic.html);
+    if (topic.title.empty())
+        return QStringLiteral("no heading");
+    if (html.count(QStringLiteral("<p>"), Qt::CaseInsensitive) < 2)
+        return QStringLiteral("fewer than two paragraphs");
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    if (text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() < 60)
+        return QStringLiteral("fewer than 60 words");
+    if (text.contains(QStringLiteral("stand-in"), Qt::CaseInsensitive))
+        return QStringLiteral("marked as a stand-in");
+    return {};
+}
+
 }  // namespace
 
 class HelpTest : public QObject {
@@ -101,20 +127,80 @@ private slots:
         QVERIFY(contents.find("<a href=\"#600\">Topic 600</a>") != std::string::npos);
     }
 
-    // The help file beside the module holds a topic for every help context of the screens and of
-    // their help links.
+    // The help file beside the module holds a real topic for every help context of the screens,
+    // of their help links and of the maintenance screens that follow them; every link of a topic
+    // leads to another topic.
     void moduleHelpFileHasEveryContext()
     {
-        QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        const std::vector<HelpTopic> topics = ParseHelpFile(file.readAll().toStdString());
-        const std::set<int> contexts = ScreenHelpContexts();
+        const std::vector<HelpTopic> topics = ModuleHelpTopics();
+        QVERIFY(!topics.empty());
+        std::set<int> contexts = ScreenHelpContexts();
         QVERIFY(contexts.size() > 20);
+        // The maintenance screens' own contexts and the links in their texts.
+        contexts.insert({573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 587, 591});
         for (int context : contexts) {
             const auto topic = FindHelpTopic(topics, context);
-            QVERIFY2(topic && !topic->title.empty(), qPrintable(QString::number(context)));
+            QVERIFY2(topic, qPrintable(QStringLiteral("no topic for %1").arg(context)));
+            const QString fault = StandInFault(*topic);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("topic %1: %2").arg(context).arg(fault)));
+        }
+        std::set<int> seen;
+        static const QRegularExpression anchor(QStringLiteral("href=\"#([^\"]*)\""));
+        for (const HelpTopic& topic : topics) {
+            QVERIFY2(seen.insert(topic.context).second, qPrintable(QString::number(topic.context)));
+            const QString html = QString::fromStdString(topic.html);
+            for (auto m = anchor.globalMatch(html); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(target == QLatin1String("contents") || FindHelpTopic(topics, target.toInt()),
+                         qPrintable(QStringLiteral("topic %1 links to %2").arg(topic.context).arg(target)));
+            }
         }
         QVERIFY(QFile::exists(QString::fromStdString(HelpFilePath("VORN2003.HLP"))));
+    }
+
+    // What makes a topic a stand-in: the check itself must catch the one-line topics it replaces.
+    void standInTopicsAreCaught_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("real");
+        const QString para = QStringLiteral("<p>%1</p>").arg(QStringLiteral("word ").repeated(40));
+        QTest::newRow("two paragraphs") << QStringLiteral("<h2>Title</h2>") + para + para << true;
+        QTest::newRow("one line") << QStringLiteral("<h2>Spouses</h2><p>Who counts as your spouse.</p>") << false;
+        QTest::newRow("no heading") << para + para << false;
+        QTest::newRow("one long paragraph") << QStringLiteral("<h2>Title</h2>") + para + QStringLiteral("<ul><li>x</li></ul>") << false;
+        QTest::newRow("marked") << QStringLiteral("<h2>Title</h2>") + para + QStringLiteral("<p>Stand-in until written. ") + para.mid(3) << false;
+    }
+
+    void standInTopicsAreCaught()
+    {
+        QFETCH(QString, section);
+        QFETCH(bool, real);
+        const std::vector<HelpTopic> topics =
+            ParseHelpFile(("<section id=\"700\">" + section + "</section>").toStdString());
+        QCOMPARE(topics.size(), std::size_t(1));
+        QCOMPARE(StandInFault(topics[0]).isEmpty(), real);
+    }
+
+    // Five topics as the help viewer shows them, for reading by eye.
+    void topicScreenshots()
+    {
+        const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("FTB_SCREENSHOT_DIR is not set");
+        ScriptedPrompts prompts;
+        QDir().mkpath(folder);
+        HelpViewerWindow window;
+        window.resize(640, 720);
+        for (int context : {542, 511, 539, 570, 577}) {
+            QVERIFY(window.ShowTopic(HelpFilePath("FTB2003.HLP"), context));
+            window.show();
+            QCoreApplication::processEvents();
+            QVERIFY(window.grab().save(QDir(folder).filePath(QStringLiteral("help_topic_%1.png").arg(context))));
+        }
+        QVERIFY(window.ShowContents(HelpFilePath("FTB2003.HLP")));
+        QCoreApplication::processEvents();
+        QVERIFY(window.grab().save(QDir(folder).filePath(QStringLiteral("help_contents.png"))));
+        QVERIFY(prompts.Shown().empty());
     }
 
     void windowShowsTopicsAndFollowsLinks()

@@ -21,3 +21,7 @@ void AddLabelSamples(std::vector<GallerySample>& samples);
 // components below `kSampleTop`.
 QWidget* SamplePanel(const QString& caption, int height);
 inline constexpr int kSampleTop = 28;
+
+// Writes every screen of the production table, on a sample family's answers, to FOLDER as
+// screen_NUMBER.png, and all of them side by side to contact_sheet.png. Returns the exit status.
+int WriteScreenSheet(const QString& folder);

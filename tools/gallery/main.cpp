@@ -1,5 +1,6 @@
 // gallery: shows the screen components with typical texts. With --png DIR it writes one picture
-// per sample to DIR instead of opening a window (no display needed).
+// per sample to DIR instead of opening a window (no display needed); with --screens DIR it writes
+// every question screen and a contact sheet of them (no window either).
 #include <cstdio>
 #include <cstring>
 
@@ -33,22 +34,50 @@ QWidget* SamplePanel(const QString& caption, int height)
     return panel;
 }
 
+namespace {
+
+const char* const kUsage =
+    "usage: gallery [--png DIR] [--screens DIR]\n"
+    "  (no option)    show the screen components in a window\n"
+    "  --png DIR      write one picture per component sample to DIR\n"
+    "  --screens DIR  write every question screen and a contact sheet of them to DIR\n";
+
+int Usage()
+{
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QString pngDir;
+    QString screensDir;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--png") == 0) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "usage: gallery [--png DIR]\n");
-                return 2;
-            }
-            pngDir = QString::fromLocal8Bit(argv[++i]);
+        const bool png = std::strcmp(argv[i], "--png") == 0;
+        const bool screens = std::strcmp(argv[i], "--screens") == 0;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
         }
+        if ((!png && !screens) || i + 1 >= argc || argv[i + 1][0] == '\0') {
+            if (!png && !screens)
+                std::fprintf(stderr, "gallery: unknown option %s\n", argv[i]);
+            return Usage();
+        }
+        (png ? pngDir : screensDir) = QString::fromLocal8Bit(argv[++i]);
     }
-    if (!pngDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if ((!pngDir.isEmpty() || !screensDir.isEmpty()) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+
+    if (!screensDir.isEmpty()) {
+        const int status = WriteScreenSheet(screensDir);
+        if (status != 0 || pngDir.isEmpty())
+            return status;
+    }
 
     std::vector<GallerySample> samples;
     AddLabelSamples(samples);
