@@ -368,8 +368,8 @@ private slots:
         QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
     }
 
-    // The maintenance list is not built yet: the run ends there and says which screen it wanted.
-    void theScreenAfterTheDependantsEndsTheRunHonestly()
+    // No further child: the maintenance section follows, starting with the payers list.
+    void noFurtherChildLeadsToTheMaintenanceSection()
     {
         InterviewHarness run(File("AHEAD.TAX"));
         run.MakeDataFile();
@@ -377,8 +377,9 @@ private slots:
         run.No();
         QCOMPARE(run.Shown(), 7837);
         run.Next();
-        QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
-        QCOMPARE(GetFailedScreenIndex(), 7839);
+        QCOMPARE(run.Shown(), 7839);
+        QVERIFY(run.notify.received.isEmpty());
+        run.Click("BtnCancel");
         QCOMPARE(run.End(), 1);
     }
 };
