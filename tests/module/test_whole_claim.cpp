@@ -51,52 +51,8 @@ class TestWholeClaim : public QObject {
 private slots:
     void coupleWithTwoChildrenAndMaintenance();
     void reopenedClaimKeepsEveryAnswer();
+    void singleParentSeparatedDuringTheYear();
 };
-
-void TestWholeClaim::coupleWithTwoChildrenAndMaintenance()
-{
-    const std::string file = File("COUPLE.TAX");
-    EnterCoupleClaim(file);
-    if (QTest::currentTestFailed())
-        return;
-
-    const QByteArray warnings = Ftbtool(file, QStringLiteral("validate"), kIdentity);
-    QVERIFY2(warnings.isEmpty(), warnings.constData());
-
-    // One profile for the year with Ann; Tom a student until he leaves study, then a dependant
-    // without a code; Mia a student all year.
-    const QJsonArray profiles = QJsonDocument::fromJson(Ftbtool(file, QStringLiteral("profile"), kIdentity)).array();
-    QCOMPARE(profiles.size(), 1);
-    const QJsonObject profile = profiles[0].toObject();
-    QCOMPARE(profile.value(QStringLiteral("name")).toString(), kSpouse);
-    QCOMPARE(profile.value(QStringLiteral("start")).toString(), QStringLiteral("01/07/2002"));
-    QCOMPARE(profile.value(QStringLiteral("end")).toString(), QStringLiteral("30/06/2003"));
-    QStringList periods;
-    for (const QJsonValue& d : profile.value(QStringLiteral("dependants")).toArray()) {
-        const QJsonObject o = d.toObject();
-        periods << QStringLiteral("%1 %2-%3 %4 %5")
-                       .arg(o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("start")).toString(),
-                            o.value(QStringLiteral("end")).toString(), o.value(QStringLiteral("code")).toString())
-                       .arg(o.value(QStringLiteral("care")).toInt());
-    }
-    QCOMPARE(periods, (QStringList{kMia + " 01/07/2002-30/06/2003 S 100", kTom + " 01/07/2002-15/11/2002 S 100",
-                                   kTom + " 16/11/2002-30/06/2003  100"}));
-
-    // What the screens stored, as a fresh process reads the file.
-    InterviewHarness reader(file, kIdentity);
-    reader.ReadBack();
-    QCOMPARE(Cells(kTagPayersList), QStringList{QStringLiteral("Ray Payer")});
-    QCOMPARE(WorksheetColumn(kSpouseWorksheetGroup, 710), std::vector<std::string>{kSpouse.toStdString()});
-    LoadWorksheetQuiet(kDependantWorksheetGroup, 2);
-    QCOMPARE(Cells(732), kTomChange);
-    QCOMPARE(double(GetFieldVal(725)), 3000.0);
-    EmptyWorksheetFields();
-    std::vector<std::string> maintenance;
-    for (const QString& cell : kMiaMaintenance)
-        maintenance.push_back(cell.toStdString());
-    QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744), maintenance);
-    FreeFieldStore();
-}
 
 namespace {
 
@@ -218,6 +174,28 @@ std::vector<Visit> CoupleRevisited()
     };
 }
 
+// The family profiles that ftbtool builds from the file: one line a profile, then one a dependant's
+// period.
+QStringList Periods(const std::string& file)
+{
+    QStringList lines;
+    const QJsonArray profiles = QJsonDocument::fromJson(Ftbtool(file, QStringLiteral("profile"), kIdentity)).array();
+    const auto text = [](const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); };
+    for (const QJsonValue& p : profiles) {
+        const QJsonObject profile = p.toObject();
+        lines << QStringLiteral("%1 %2-%3 %4")
+                     .arg(text(profile, "name"), text(profile, "start"), text(profile, "end"))
+                     .arg(profile.value(QStringLiteral("percentage")).toInt());
+        for (const QJsonValue& d : profile.value(QStringLiteral("dependants")).toArray()) {
+            const QJsonObject o = d.toObject();
+            lines << QStringLiteral("  %1 %2-%3 %4 %5")
+                         .arg(text(o, "name"), text(o, "start"), text(o, "end"), text(o, "code"))
+                         .arg(o.value(QStringLiteral("care")).toInt());
+        }
+    }
+    return lines;
+}
+
 // The file as JSON, field by field.
 QJsonObject Dump(const std::string& file)
 {
@@ -225,6 +203,39 @@ QJsonObject Dump(const std::string& file)
 }
 
 }  // namespace
+
+void TestWholeClaim::coupleWithTwoChildrenAndMaintenance()
+{
+    const std::string file = File("COUPLE.TAX");
+    EnterCoupleClaim(file);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QByteArray warnings = Ftbtool(file, QStringLiteral("validate"), kIdentity);
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
+
+    // One profile for the year with Ann; Tom a student until he leaves study, then a dependant
+    // without a code; Mia a student all year.
+    QCOMPARE(Periods(file), (QStringList{kSpouse + " 01/07/2002-30/06/2003 100",
+                                         "  " + kMia + " 01/07/2002-30/06/2003 S 100",
+                                         "  " + kTom + " 01/07/2002-15/11/2002 S 100",
+                                         "  " + kTom + " 16/11/2002-30/06/2003  100"}));
+
+    // What the screens stored, as a fresh process reads the file.
+    InterviewHarness reader(file, kIdentity);
+    reader.ReadBack();
+    QCOMPARE(Cells(kTagPayersList), QStringList{QStringLiteral("Ray Payer")});
+    QCOMPARE(WorksheetColumn(kSpouseWorksheetGroup, 710), std::vector<std::string>{kSpouse.toStdString()});
+    LoadWorksheetQuiet(kDependantWorksheetGroup, 2);
+    QCOMPARE(Cells(732), kTomChange);
+    QCOMPARE(double(GetFieldVal(725)), 3000.0);
+    EmptyWorksheetFields();
+    std::vector<std::string> maintenance;
+    for (const QString& cell : kMiaMaintenance)
+        maintenance.push_back(cell.toStdString());
+    QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744), maintenance);
+    FreeFieldStore();
+}
 
 // The second run finds every answer on its screen; a change on 7813, Next to the end and Prev
 // back to the start change that answer alone.
@@ -311,6 +322,40 @@ void TestWholeClaim::reopenedClaimKeepsEveryAnswer()
         changed.removeAll(state);
     QCOMPARE(changed, QStringList{QStringLiteral("1248")});
     QCOMPARE(after.value(QStringLiteral("1248")).toObject().value(QStringLiteral("value")).toDouble(), 500.0);
+}
+
+void TestWholeClaim::singleParentSeparatedDuringTheYear()
+{
+    const std::string file = File("SINGLE.TAX");
+    {
+        InterviewHarness run(file, kIdentity);
+        run.MakeDataFile();
+        run.Start();
+        RunSteps(run, Opening());
+        QVERIFY(!QTest::currentTestFailed());
+        RunSteps(run, SingleFromPersonalDetails());
+        QVERIFY(!QTest::currentTestFailed());
+        run.Next();
+        QCOMPARE(GetFailedScreenIndex(), 6601);
+        QCOMPARE(run.End(), 1);
+        QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
+    }
+    const QByteArray warnings = Ftbtool(file, QStringLiteral("validate"), kIdentity);
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
+    // Bob until the separation, then no spouse; Mia's care halves from 01/03/2003.
+    QCOMPARE(Periods(file), (QStringList{kBob + " 01/07/2002-30/09/2002 100",
+                                         "  " + kMia + " 01/07/2002-30/09/2002 S 100",
+                                         "No Spouse 01/10/2002-30/06/2003 100",
+                                         "  " + kMia + " 01/10/2002-28/02/2003 S 100",
+                                         "  " + kMia + " 01/03/2003-30/06/2003 S 50"}));
+
+    InterviewHarness reader(file, kIdentity);
+    reader.ReadBack();
+    QCOMPARE(Cells(1250), kMaritalStatus);
+    LoadWorksheetQuiet(kDependantWorksheetGroup, 1);
+    QCOMPARE(Cells(732), kSharedCare);
+    EmptyWorksheetFields();
+    FreeFieldStore();
 }
 
 FTB_TEST_SUITE(TestWholeClaim)

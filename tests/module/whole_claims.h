@@ -154,3 +154,65 @@ inline std::vector<Step> CoupleFromPersonalDetails()
 }
 
 }  // namespace whole_claims
+
+namespace whole_claims {
+
+// The single parent: Bob was the spouse until the separation on 30/09/2002; Mia is in full care
+// until she moves to shared care of 50 per cent on 01/03/2003; Bob pays maintenance for her.
+inline const QString kBob = QStringLiteral("Bob Stone (565 051 603)");
+inline const QStringList kMaritalStatus{kBob,     "01/07/2002", "30/09/2002", "", "Single",
+                                        "01/10/2002", "30/06/2003", ""};
+inline const QStringList kSharedCare{"01/03/2003", "Change of shared care %", "50"};
+inline const QStringList kBobAction{"You", "01/10/2002", "15/10/2002", ""};
+inline const QStringList kBobMaintenance{"You", "Bob Stone", "01/10/2002", "30/06/2003", "3000"};
+
+inline std::vector<Step> SingleFromPersonalDetails()
+{
+    return {
+        PersonalDetails(QStringLiteral("0"), 7816),
+        {Next, 7817},
+        {Yes, 7818},
+        {[](InterviewHarness& r) {
+             Type(r, "TaxEditGiven1", QStringLiteral("Bob"));
+             Type(r, "TaxEditFamily", QStringLiteral("Stone"));
+             Type(r, "TaxEdit3", QStringLiteral("02/04/1968"));
+             Click(r, "chbSexMale");
+             Type(r, "TaxeditTFN", QStringLiteral("565051603"));
+             Type(r, "TaxEdit7", QStringLiteral("42000"));
+             for (const char* name : {"TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"})
+                 Type(r, name, QStringLiteral("0"));
+             r.Next();
+         },
+         7819},
+        {No, 7820},
+        {[](InterviewHarness& r) {
+             Click(r, "RadioButtonInAtStartYes");
+             Click(r, "RadioButtonYesSep");
+             Click(r, "RadioButtonNoBld");
+             r.Next();
+         },
+         7821},
+        Table(kMaritalStatus, 7822),
+        {Next, 7823},
+        {No, 7825},
+        {Next, 7826},
+        {Next, 7827},
+        ChildDetails("Mia", "10/05/1990", true, 7832),
+        InitialCircumstances(false, 7833),
+        Table(kSharedCare, 7836),
+        {No, 7837},
+        {Next, 7839},
+        Table({"Bob Stone"}, 7842),
+        {Next, 7843},
+        {No, 7849},
+        {Next, 7851},
+        {Yes, 7852},
+        {Yes, 7853},
+        Table(kBobAction, 7854),
+        {No, 7856},
+        Table(kBobMaintenance, 7857),
+        {Yes, 7858},
+    };
+}
+
+}  // namespace whole_claims
