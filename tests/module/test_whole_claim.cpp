@@ -28,26 +28,6 @@ class TestWholeClaim : public QObject {
 
     std::string File(const char* name) const { return dir_.filePath(QLatin1String(name)).toStdString(); }
 
-    // The couple's claim entered into a new file, left at the host's next item.
-    void EnterCoupleClaim(const std::string& file)
-    {
-        InterviewHarness run(file, kIdentity);
-        run.MakeDataFile();
-        run.Start();
-        QCOMPARE(run.Shown(), 7803);
-        RunSteps(run, Opening());
-        QVERIFY(!QTest::currentTestFailed());
-        RunSteps(run, CoupleFromPersonalDetails());
-        QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(run.Shown(), 7858);
-        QVERIFY(!run.Find<QWidget>("ListBoxWarnings")->isVisible());
-        run.Next();
-        QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
-        QCOMPARE(GetFailedScreenIndex(), 6601);
-        QCOMPARE(run.End(), 1);
-        QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
-    }
-
 private slots:
     void coupleWithTwoChildrenAndMaintenance();
     void reopenedClaimKeepsEveryAnswer();

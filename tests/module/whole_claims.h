@@ -216,3 +216,27 @@ inline std::vector<Step> SingleFromPersonalDetails()
 }
 
 }  // namespace whole_claims
+
+namespace whole_claims {
+
+// The couple's claim entered into a new file, left at the host's next item.
+inline void EnterCoupleClaim(const std::string& file)
+{
+    InterviewHarness run(file, kIdentity);
+    run.MakeDataFile();
+    run.Start();
+    QCOMPARE(run.Shown(), 7803);
+    claim_steps::RunSteps(run, Opening());
+    QVERIFY(!QTest::currentTestFailed());
+    claim_steps::RunSteps(run, CoupleFromPersonalDetails());
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(run.Shown(), 7858);
+    QVERIFY(!run.Find<QWidget>("ListBoxWarnings")->isVisible());
+    run.Next();
+    QCOMPARE(run.notify.received, QList<int>{kFtbClosedOutsideModule});
+    QCOMPARE(GetFailedScreenIndex(), 6601);
+    QCOMPARE(run.End(), 1);
+    QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
+}
+
+}  // namespace whole_claims
