@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "claim_steps.h"
 #include "deletion_integrity.h"
 #include "interview_harness.h"
 #include "maintenance_family.h"
@@ -22,34 +23,16 @@
 
 namespace {
 
+using claim_steps::Cells;
+using claim_steps::FillTable;
+using claim_steps::Ftbtool;
+using claim_steps::RunSteps;
+using claim_steps::Step;
+
 using maintenance_family::Members;
 
 const std::string kAnn = "Ann Lee";
 const std::string kBob = "Bob Stone";
-
-struct Step {
-    std::function<void(InterviewHarness&)> act;
-    int next;
-};
-
-void RunSteps(InterviewHarness& run, const std::vector<Step>& steps)
-{
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].act(run);
-        QVERIFY2(run.Shown() == steps[i].next,
-                 qPrintable(QStringLiteral("step %1: on %2, not %3").arg(i).arg(run.Shown()).arg(steps[i].next)));
-    }
-}
-
-// Fills the table's data rows from row 1, as typed.
-void FillTable(InterviewHarness& run, const QStringList& cells)
-{
-    auto* grid = run.Find<TXGrid>("XGrid1");
-    QVERIFY(grid);
-    const int columns = grid->ColCount();
-    for (int i = 0; i < cells.size(); ++i)
-        grid->SetCells(i % columns, 1 + i / columns, cells[i]);
-}
 
 // Picks `entry` from the drop-down list of a cell, as the mouse would.
 void Pick(InterviewHarness& run, int col, int row, const QString& entry, const QStringList& offered)
@@ -70,33 +53,10 @@ void Pick(InterviewHarness& run, int col, int row, const QString& entry, const Q
     QCOMPARE(grid->Cells(col, row), entry);
 }
 
-QStringList Cells(int tag)
-{
-    QStringList cells;
-    if (const std::optional<FieldList> list = GetFieldLst(tag))
-        for (const std::string& cell : *list)
-            cells << QString::fromStdString(cell);
-    return cells;
-}
-
 std::string SpouseAnswer(int index)
 {
     const WorksheetVariant v = WorksheetValue(kSpouseWorksheetGroup, index, 1106);
     return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
-}
-
-// Runs ftbtool on the file; its standard output, or a failure.
-QByteArray Ftbtool(const std::string& file, const QString& command, int expectedExit = 0)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(FTBTOOL_PATH),
-               {command, QString::fromStdString(file), QStringLiteral("--identity"),
-                QString::fromStdString(maintenance_family::kIdentity)});
-    if (!tool.waitForFinished(60000))
-        return "ftbtool did not finish";
-    if (tool.exitCode() != expectedExit)
-        return "exit " + QByteArray::number(tool.exitCode()) + ": " + tool.readAllStandardError();
-    return tool.readAllStandardOutput();
 }
 
 }  // namespace
@@ -190,7 +150,7 @@ void TestMaintenanceEndToEnd::payersAndSpousalMaintenanceReachTheFile()
     }
     // The claimant's two payers, renumbered in order of first appearance: Zoe's capital item over
     // the whole year (10 a day) and Adam's half year (1840 over 184 days).
-    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"));
+    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"), maintenance_family::kIdentity);
     QVERIFY2(payersJson.contains(R"("start": "01/07/2002")") && payersJson.contains(R"("end": "30/06/2003")") &&
                  payersJson.contains(R"("end": "31/12/2002")") && payersJson.contains(R"("amount": 3650)") &&
                  payersJson.contains(R"("amount": 1840)") && payersJson.contains(R"("payer": 2)"),
@@ -533,7 +493,7 @@ void TestMaintenanceEndToEnd::dependantMaintenanceReachesTheFile()
         QCOMPARE(DependantAnswer(1), std::string("1"));
         FreeFieldStore();
     }
-    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"));
+    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"), maintenance_family::kIdentity);
     QVERIFY2(payersJson.contains(R"("end": "31/12/2002")") && payersJson.contains(R"("amount": 1840)") &&
                  payersJson.contains(R"("amount": 1825)"),
              payersJson.constData());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "claim_steps.h"
 #include "deletion_integrity.h"
 #include "interview_harness.h"
 #include "qtest_suites.h"
@@ -18,6 +19,13 @@
 #include "xgrid.h"
 
 namespace {
+
+using claim_steps::Cells;
+using claim_steps::Click;
+using claim_steps::FillTable;
+using claim_steps::RunSteps;
+using claim_steps::Step;
+using claim_steps::Type;
 
 constexpr int kMaritalTable = 1250;
 constexpr int kHadSpouse = 1269;
@@ -28,21 +36,6 @@ constexpr int kBlindRateYes = 1290;
 const std::string kIdentity = "123 456 782";
 const std::string kAnn = "Ann Maree Lee (876 543 210)";
 const std::string kBob = "Bob Stone (565 051 603)";
-
-// One step of a claim: what the user does on the screen shown, and the screen that must follow.
-struct Step {
-    std::function<void(InterviewHarness&)> act;
-    int next;
-};
-
-void Type(InterviewHarness& run, const char* name, const QString& text)
-{
-    auto* edit = run.Find<TTaxEdit>(name);
-    QVERIFY2(edit, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 // The details of a spouse with a tax file number, as typed.
 void TypeSpouse(InterviewHarness& run, const QString& given, const QString& other, const QString& family,
@@ -58,31 +51,6 @@ void TypeSpouse(InterviewHarness& run, const QString& given, const QString& othe
     Type(run, "TaxEdit7", QStringLiteral("31500"));
     for (const char* name : {"TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"})
         Type(run, name, QStringLiteral("0"));
-}
-
-void FillTable(InterviewHarness& run, const QStringList& cells)
-{
-    auto* grid = run.Find<TXGrid>("XGrid1");
-    QVERIFY(grid);
-    const int columns = grid->ColCount();
-    for (int i = 0; i < cells.size(); ++i)
-        grid->SetCells(i % columns, 1 + i / columns, cells[i]);
-}
-
-void Click(InterviewHarness& run, const char* name)
-{
-    auto* button = run.Find<QAbstractButton>(name);
-    QVERIFY2(button, name);
-    button->click();
-}
-
-void RunSteps(InterviewHarness& run, const std::vector<Step>& steps)
-{
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].act(run);
-        QVERIFY2(run.Shown() == steps[i].next,
-                 qPrintable(QStringLiteral("step %1: on %2, not %3").arg(i).arg(run.Shown()).arg(steps[i].next)));
-    }
 }
 
 std::vector<std::string> SpouseNames()
@@ -107,15 +75,6 @@ void AddSpouse(int number, const std::string& given, const std::string& family, 
     EmptyWorksheetFields();
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
-}
-
-QStringList Cells(int tag)
-{
-    QStringList cells;
-    if (const std::optional<FieldList> list = GetFieldLst(tag))
-        for (const std::string& cell : *list)
-            cells << QString::fromStdString(cell);
-    return cells;
 }
 
 }  // namespace
