@@ -15,6 +15,7 @@
 #include "claim_steps.h"
 #include "deletion_integrity.h"
 #include "interview_harness.h"
+#include "keyboard_steps.h"
 #include "maintenance_family.h"
 #include "qtest_suites.h"
 #include "validation.h"
@@ -28,6 +29,10 @@ using claim_steps::FillTable;
 using claim_steps::Ftbtool;
 using claim_steps::RunSteps;
 using claim_steps::Step;
+using keyboard_steps::Key;
+using keyboard_steps::PickFirst;
+using keyboard_steps::Reactivate;
+using keyboard_steps::Type;
 
 using maintenance_family::Members;
 
@@ -326,85 +331,57 @@ void TestMaintenanceEndToEnd::keyboardAloneCompletesTheSpousalClaim()
     maintenance_family::Write(file, Members{{kAnn}, {"Cy Lee"}, {}});
     InterviewHarness run(file);
     run.Start(7837);
-    QWidget* window = ftbmodule::MainForm;
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, k, mods);
-    };
-    const auto type = [](const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    };
+    Reactivate();
     const auto inGrid = [&] {
         return QApplication::focusWidget() && run.Find<TXGrid>("XGrid1") &&
                run.Find<TXGrid>("XGrid1")->isAncestorOf(QApplication::focusWidget());
     };
-    // The offscreen platform leaves no window active once a screen whose drop-down list was open
-    // has gone; a desktop gives the activation back to the main window.
-    const auto reactivate = [&] {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    };
-    // The first entry of a cell's drop-down list, chosen with the keys; the pick moves on to the
-    // next column.
-    const auto pickFirst = [&] {
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(run.Find<TXGrid>("XGrid1")->ListVisible());
-        key(Qt::Key_Home);
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(!run.Find<TXGrid>("XGrid1")->ListVisible());
-        QCOMPARE(run.Find<TXGrid>("XGrid1")->Col(), 1);
-    };
 
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7839);
     QTRY_VERIFY(inGrid());
-    type(QStringLiteral("Zoe Payer"));
-    key(Qt::Key_Down);
-    type(QStringLiteral("Adam Payer"));
-    key(Qt::Key_N, Qt::AltModifier);
+    Type(QStringLiteral("Zoe Payer"));
+    Key(Qt::Key_Down);
+    Type(QStringLiteral("Adam Payer"));
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7842);
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7843);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7844);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7845);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7846);
     QTRY_VERIFY(inGrid());
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
     for (const char* cell : {"30/06/2003", "3650", "100"}) {
-        key(Qt::Key_Tab);
-        type(QString::fromLatin1(cell));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(cell));
     }
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7847);
-    reactivate();
+    Reactivate();
     QTRY_VERIFY(inGrid());
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
     for (const char* cell : {"31/12/2002", "1840"}) {
-        key(Qt::Key_Tab);
-        type(QString::fromLatin1(cell));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(cell));
     }
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7844);
-    reactivate();
-    key(Qt::Key_N, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7848);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7849);
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(Cells(kTagPayersList), (QStringList{"Adam Payer", "Zoe Payer"}));
     QCOMPARE(Cells(1260), (QStringList{"Adam Payer", "01/07/2002", "30/06/2003", "3650", "100"}));
     QCOMPARE(Cells(1261), (QStringList{"Adam Payer", "01/07/2002", "31/12/2002", "1840"}));
-    key(Qt::Key_C, Qt::AltModifier);
+    Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
 }
@@ -610,65 +587,39 @@ void TestMaintenanceEndToEnd::keyboardAloneCompletesTheDependantClaim()
                               [] { SetFieldLst(kTagPayersList, FieldList{"Adam Payer", "Zoe Payer"}); });
     InterviewHarness run(file);
     run.Start(7851);
-    QWidget* window = ftbmodule::MainForm;
-    const auto reactivate = [&] {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    };
-    reactivate();
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, k, mods);
-    };
-    const auto type = [](const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    };
-    // The first entry of the current cell's drop-down list; the pick moves on to the next column.
-    const auto pickFirst = [&] {
-        auto* grid = run.Find<TXGrid>("XGrid1");
-        const int col = grid->Col();
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(grid->ListVisible());
-        key(Qt::Key_Home);
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(!grid->ListVisible());
-        QCOMPARE(grid->Col(), (col + 1) % grid->ColCount());
-    };
-    key(Qt::Key_Y, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7852);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7853);
-    pickFirst();
-    type(QStringLiteral("01/01/2000"));
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
-    pickFirst();  // an exemption condition
-    key(Qt::Key_N, Qt::AltModifier);
+    PickFirst(run);
+    Type(QStringLiteral("01/01/2000"));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    PickFirst(run);  // an exemption condition
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7854);
-    reactivate();
-    key(Qt::Key_N, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7856);
-    pickFirst();
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("30/06/2003"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("3650"));
-    key(Qt::Key_N, Qt::AltModifier);
+    PickFirst(run);
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("30/06/2003"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("3650"));
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7857);
-    reactivate();
-    key(Qt::Key_Y, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_VERIFY(ReachedValidation(run));
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 745),
              (std::vector<std::string>{"You", "01/01/2000", "", "Violence or fear of violence"}));
     QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744),
              (std::vector<std::string>{"You", "Adam Payer", "01/07/2002", "30/06/2003", "3650"}));
-    key(Qt::Key_C, Qt::AltModifier);
+    Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
 }
