@@ -64,7 +64,7 @@ inline Step ChildDetails(const char* given, const char* birth, bool studyAllYear
             next};
 }
 
-// 7832: in full care, resident, no income support, no scheme, present; `studying` at the start
+// 7832: in full care, resident, no income support, no scheme, present; studying at the start
 // when the question is asked.
 inline Step InitialCircumstances(bool asked, int next)
 {
@@ -153,9 +153,6 @@ inline std::vector<Step> CoupleFromPersonalDetails()
     };
 }
 
-}  // namespace whole_claims
-
-namespace whole_claims {
 
 // The single parent: Bob was the spouse until the separation on 30/09/2002; Mia is in full care
 // until she moves to shared care of 50 per cent on 01/03/2003; Bob pays maintenance for her.
@@ -215,9 +212,6 @@ inline std::vector<Step> SingleFromPersonalDetails()
     };
 }
 
-}  // namespace whole_claims
-
-namespace whole_claims {
 
 // The couple's claim entered into a new file, left at the host's next item.
 inline void EnterCoupleClaim(const std::string& file)
