@@ -10,12 +10,16 @@
 #include <QTest>
 
 #include "interview_harness.h"
+#include "keyboard_steps.h"
 #include "qtest_suites.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "xgrid.h"
 
 namespace {
+
+using keyboard_steps::Key;
+using keyboard_steps::TabTo;
 
 constexpr int kDependantGroup = 22;
 
@@ -82,40 +86,14 @@ class TestDependantsEndToEnd : public QObject {
         run.Next();
     }
 
-    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, key, mods);
-    }
-    static void Type(const QString& text)
-    {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    }
-    // Tabs until the named control (or a part of it, such as a table's cell editor) has the focus.
-    static void TabTo(const char* name)
-    {
-        const auto reached = [name] {
-            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-                if (w->objectName() == QLatin1String(name))
-                    return true;
-            }
-            return false;
-        };
-        for (int i = 0; i < 30 && !reached(); ++i)
-            Key(Qt::Key_Tab);
-        QVERIFY2(reached(), name);
-    }
     static void KeyDetails(const Child& c)
     {
         TabTo("TaxEdit1");
-        Type(QLatin1String(c.family));
+        keyboard_steps::Type(QLatin1String(c.family));
         Key(Qt::Key_Tab);
-        Type(QLatin1String(c.given));
+        keyboard_steps::Type(QLatin1String(c.given));
         TabTo("TaxEditDOB");
-        Type(QLatin1String(c.birth));
+        keyboard_steps::Type(QLatin1String(c.birth));
         TabTo("chbSexFemale");
         Key(Qt::Key_Space);
         TabTo(c.studyAllYear ? "chbEducYes" : "chbEducNo");
@@ -248,7 +226,7 @@ private slots:
         QTRY_COMPARE(run.Shown(), 7833);
         // 01/03/2003, picked from the drop-down by its first letters, then 50 in the care column.
         TabTo("XGrid1");
-        Type(QStringLiteral("01032003"));
+        keyboard_steps::Type(QStringLiteral("01032003"));
         Key(Qt::Key_Tab);
         Key(Qt::Key_Down, Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
@@ -258,9 +236,8 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
         // The offscreen platform does not hand the activation back when a popup closes, as a
         // window manager does.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        Type(QStringLiteral("50"));
+        keyboard_steps::Reactivate();
+        keyboard_steps::Type(QStringLiteral("50"));
         Key(Qt::Key_Tab);
         Key(Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(run.Shown(), 7836);
@@ -270,7 +247,7 @@ private slots:
         KeyDetails(kOlder);
         QTRY_COMPARE(run.Shown(), 7830);
         for (const char* amount : {"3000", "0", "0", "0", "0", "0"}) {
-            Type(QLatin1String(amount));
+            keyboard_steps::Type(QLatin1String(amount));
             Key(Qt::Key_Tab);
         }
         Key(Qt::Key_N, Qt::AltModifier);
@@ -368,8 +345,8 @@ private slots:
         QCOMPARE(run.prompts.Shown().size(), std::size_t(0));
     }
 
-    // No further child: the maintenance section follows, starting with the payers list.
-    void noFurtherChildLeadsToTheMaintenanceSection()
+    // No further child: the dependants' section page, then the list of maintenance payers.
+    void theDependantsLeadOnToThePayersList()
     {
         InterviewHarness run(File("AHEAD.TAX"));
         run.MakeDataFile();
@@ -379,7 +356,6 @@ private slots:
         run.Next();
         QCOMPARE(run.Shown(), 7839);
         QVERIFY(run.notify.received.isEmpty());
-        run.Click("BtnCancel");
         QCOMPARE(run.End(), 1);
     }
 };

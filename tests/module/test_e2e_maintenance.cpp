@@ -12,8 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "claim_steps.h"
 #include "deletion_integrity.h"
 #include "interview_harness.h"
+#include "keyboard_steps.h"
 #include "maintenance_family.h"
 #include "qtest_suites.h"
 #include "validation.h"
@@ -22,34 +24,20 @@
 
 namespace {
 
+using claim_steps::Cells;
+using claim_steps::FillTable;
+using claim_steps::Ftbtool;
+using claim_steps::RunSteps;
+using claim_steps::Step;
+using keyboard_steps::Key;
+using keyboard_steps::PickFirst;
+using keyboard_steps::Reactivate;
+using keyboard_steps::Type;
+
 using maintenance_family::Members;
 
 const std::string kAnn = "Ann Lee";
 const std::string kBob = "Bob Stone";
-
-struct Step {
-    std::function<void(InterviewHarness&)> act;
-    int next;
-};
-
-void RunSteps(InterviewHarness& run, const std::vector<Step>& steps)
-{
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].act(run);
-        QVERIFY2(run.Shown() == steps[i].next,
-                 qPrintable(QStringLiteral("step %1: on %2, not %3").arg(i).arg(run.Shown()).arg(steps[i].next)));
-    }
-}
-
-// Fills the table's data rows from row 1, as typed.
-void FillTable(InterviewHarness& run, const QStringList& cells)
-{
-    auto* grid = run.Find<TXGrid>("XGrid1");
-    QVERIFY(grid);
-    const int columns = grid->ColCount();
-    for (int i = 0; i < cells.size(); ++i)
-        grid->SetCells(i % columns, 1 + i / columns, cells[i]);
-}
 
 // Picks `entry` from the drop-down list of a cell, as the mouse would.
 void Pick(InterviewHarness& run, int col, int row, const QString& entry, const QStringList& offered)
@@ -70,33 +58,10 @@ void Pick(InterviewHarness& run, int col, int row, const QString& entry, const Q
     QCOMPARE(grid->Cells(col, row), entry);
 }
 
-QStringList Cells(int tag)
-{
-    QStringList cells;
-    if (const std::optional<FieldList> list = GetFieldLst(tag))
-        for (const std::string& cell : *list)
-            cells << QString::fromStdString(cell);
-    return cells;
-}
-
 std::string SpouseAnswer(int index)
 {
     const WorksheetVariant v = WorksheetValue(kSpouseWorksheetGroup, index, 1106);
     return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
-}
-
-// Runs ftbtool on the file; its standard output, or a failure.
-QByteArray Ftbtool(const std::string& file, const QString& command, int expectedExit = 0)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(FTBTOOL_PATH),
-               {command, QString::fromStdString(file), QStringLiteral("--identity"),
-                QString::fromStdString(maintenance_family::kIdentity)});
-    if (!tool.waitForFinished(60000))
-        return "ftbtool did not finish";
-    if (tool.exitCode() != expectedExit)
-        return "exit " + QByteArray::number(tool.exitCode()) + ": " + tool.readAllStandardError();
-    return tool.readAllStandardOutput();
 }
 
 }  // namespace
@@ -190,7 +155,7 @@ void TestMaintenanceEndToEnd::payersAndSpousalMaintenanceReachTheFile()
     }
     // The claimant's two payers, renumbered in order of first appearance: Zoe's capital item over
     // the whole year (10 a day) and Adam's half year (1840 over 184 days).
-    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"));
+    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"), maintenance_family::kIdentity);
     QVERIFY2(payersJson.contains(R"("start": "01/07/2002")") && payersJson.contains(R"("end": "30/06/2003")") &&
                  payersJson.contains(R"("end": "31/12/2002")") && payersJson.contains(R"("amount": 3650)") &&
                  payersJson.contains(R"("amount": 1840)") && payersJson.contains(R"("payer": 2)"),
@@ -366,85 +331,57 @@ void TestMaintenanceEndToEnd::keyboardAloneCompletesTheSpousalClaim()
     maintenance_family::Write(file, Members{{kAnn}, {"Cy Lee"}, {}});
     InterviewHarness run(file);
     run.Start(7837);
-    QWidget* window = ftbmodule::MainForm;
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, k, mods);
-    };
-    const auto type = [](const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    };
+    Reactivate();
     const auto inGrid = [&] {
         return QApplication::focusWidget() && run.Find<TXGrid>("XGrid1") &&
                run.Find<TXGrid>("XGrid1")->isAncestorOf(QApplication::focusWidget());
     };
-    // The offscreen platform leaves no window active once a screen whose drop-down list was open
-    // has gone; a desktop gives the activation back to the main window.
-    const auto reactivate = [&] {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    };
-    // The first entry of a cell's drop-down list, chosen with the keys; the pick moves on to the
-    // next column.
-    const auto pickFirst = [&] {
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(run.Find<TXGrid>("XGrid1")->ListVisible());
-        key(Qt::Key_Home);
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(!run.Find<TXGrid>("XGrid1")->ListVisible());
-        QCOMPARE(run.Find<TXGrid>("XGrid1")->Col(), 1);
-    };
 
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7839);
     QTRY_VERIFY(inGrid());
-    type(QStringLiteral("Zoe Payer"));
-    key(Qt::Key_Down);
-    type(QStringLiteral("Adam Payer"));
-    key(Qt::Key_N, Qt::AltModifier);
+    Type(QStringLiteral("Zoe Payer"));
+    Key(Qt::Key_Down);
+    Type(QStringLiteral("Adam Payer"));
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7842);
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7843);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7844);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7845);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7846);
     QTRY_VERIFY(inGrid());
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
     for (const char* cell : {"30/06/2003", "3650", "100"}) {
-        key(Qt::Key_Tab);
-        type(QString::fromLatin1(cell));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(cell));
     }
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7847);
-    reactivate();
+    Reactivate();
     QTRY_VERIFY(inGrid());
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
     for (const char* cell : {"31/12/2002", "1840"}) {
-        key(Qt::Key_Tab);
-        type(QString::fromLatin1(cell));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(cell));
     }
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7844);
-    reactivate();
-    key(Qt::Key_N, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7848);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7849);
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(Cells(kTagPayersList), (QStringList{"Adam Payer", "Zoe Payer"}));
     QCOMPARE(Cells(1260), (QStringList{"Adam Payer", "01/07/2002", "30/06/2003", "3650", "100"}));
     QCOMPARE(Cells(1261), (QStringList{"Adam Payer", "01/07/2002", "31/12/2002", "1840"}));
-    key(Qt::Key_C, Qt::AltModifier);
+    Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
 }
@@ -533,7 +470,7 @@ void TestMaintenanceEndToEnd::dependantMaintenanceReachesTheFile()
         QCOMPARE(DependantAnswer(1), std::string("1"));
         FreeFieldStore();
     }
-    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"));
+    const QByteArray payersJson = Ftbtool(file, QStringLiteral("payers"), maintenance_family::kIdentity);
     QVERIFY2(payersJson.contains(R"("end": "31/12/2002")") && payersJson.contains(R"("amount": 1840)") &&
                  payersJson.contains(R"("amount": 1825)"),
              payersJson.constData());
@@ -650,65 +587,39 @@ void TestMaintenanceEndToEnd::keyboardAloneCompletesTheDependantClaim()
                               [] { SetFieldLst(kTagPayersList, FieldList{"Adam Payer", "Zoe Payer"}); });
     InterviewHarness run(file);
     run.Start(7851);
-    QWidget* window = ftbmodule::MainForm;
-    const auto reactivate = [&] {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    };
-    reactivate();
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, k, mods);
-    };
-    const auto type = [](const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    };
-    // The first entry of the current cell's drop-down list; the pick moves on to the next column.
-    const auto pickFirst = [&] {
-        auto* grid = run.Find<TXGrid>("XGrid1");
-        const int col = grid->Col();
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(grid->ListVisible());
-        key(Qt::Key_Home);
-        key(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(!grid->ListVisible());
-        QCOMPARE(grid->Col(), (col + 1) % grid->ColCount());
-    };
-    key(Qt::Key_Y, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7852);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7853);
-    pickFirst();
-    type(QStringLiteral("01/01/2000"));
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
-    pickFirst();  // an exemption condition
-    key(Qt::Key_N, Qt::AltModifier);
+    PickFirst(run);
+    Type(QStringLiteral("01/01/2000"));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    PickFirst(run);  // an exemption condition
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7854);
-    reactivate();
-    key(Qt::Key_N, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7856);
-    pickFirst();
-    pickFirst();
-    type(QStringLiteral("01/07/2002"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("30/06/2003"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("3650"));
-    key(Qt::Key_N, Qt::AltModifier);
+    PickFirst(run);
+    PickFirst(run);
+    Type(QStringLiteral("01/07/2002"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("30/06/2003"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("3650"));
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7857);
-    reactivate();
-    key(Qt::Key_Y, Qt::AltModifier);
+    Reactivate();
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_VERIFY(ReachedValidation(run));
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 745),
              (std::vector<std::string>{"You", "01/01/2000", "", "Violence or fear of violence"}));
     QCOMPARE(WorksheetList(kDependantWorksheetGroup, 0, 744),
              (std::vector<std::string>{"You", "Adam Payer", "01/07/2002", "30/06/2003", "3650"}));
-    key(Qt::Key_C, Qt::AltModifier);
+    Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
 }

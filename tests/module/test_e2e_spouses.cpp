@@ -10,14 +10,26 @@
 #include <functional>
 #include <vector>
 
+#include "claim_steps.h"
 #include "deletion_integrity.h"
 #include "interview_harness.h"
+#include "keyboard_steps.h"
 #include "qtest_suites.h"
 #include "tax_edit.h"
 #include "validation.h"
 #include "xgrid.h"
 
 namespace {
+
+using claim_steps::Cells;
+using claim_steps::Click;
+using claim_steps::FillTable;
+using claim_steps::RunSteps;
+using claim_steps::Step;
+using claim_steps::Type;
+using keyboard_steps::Key;
+using keyboard_steps::TabTo;
+using keyboard_steps::Type;
 
 constexpr int kMaritalTable = 1250;
 constexpr int kHadSpouse = 1269;
@@ -28,21 +40,6 @@ constexpr int kBlindRateYes = 1290;
 const std::string kIdentity = "123 456 782";
 const std::string kAnn = "Ann Maree Lee (876 543 210)";
 const std::string kBob = "Bob Stone (565 051 603)";
-
-// One step of a claim: what the user does on the screen shown, and the screen that must follow.
-struct Step {
-    std::function<void(InterviewHarness&)> act;
-    int next;
-};
-
-void Type(InterviewHarness& run, const char* name, const QString& text)
-{
-    auto* edit = run.Find<TTaxEdit>(name);
-    QVERIFY2(edit, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 // The details of a spouse with a tax file number, as typed.
 void TypeSpouse(InterviewHarness& run, const QString& given, const QString& other, const QString& family,
@@ -58,31 +55,6 @@ void TypeSpouse(InterviewHarness& run, const QString& given, const QString& othe
     Type(run, "TaxEdit7", QStringLiteral("31500"));
     for (const char* name : {"TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"})
         Type(run, name, QStringLiteral("0"));
-}
-
-void FillTable(InterviewHarness& run, const QStringList& cells)
-{
-    auto* grid = run.Find<TXGrid>("XGrid1");
-    QVERIFY(grid);
-    const int columns = grid->ColCount();
-    for (int i = 0; i < cells.size(); ++i)
-        grid->SetCells(i % columns, 1 + i / columns, cells[i]);
-}
-
-void Click(InterviewHarness& run, const char* name)
-{
-    auto* button = run.Find<QAbstractButton>(name);
-    QVERIFY2(button, name);
-    button->click();
-}
-
-void RunSteps(InterviewHarness& run, const std::vector<Step>& steps)
-{
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].act(run);
-        QVERIFY2(run.Shown() == steps[i].next,
-                 qPrintable(QStringLiteral("step %1: on %2, not %3").arg(i).arg(run.Shown()).arg(steps[i].next)));
-    }
 }
 
 std::vector<std::string> SpouseNames()
@@ -107,15 +79,6 @@ void AddSpouse(int number, const std::string& given, const std::string& family, 
     EmptyWorksheetFields();
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
-}
-
-QStringList Cells(int tag)
-{
-    QStringList cells;
-    if (const std::optional<FieldList> list = GetFieldLst(tag))
-        for (const std::string& cell : *list)
-            cells << QString::fromStdString(cell);
-    return cells;
 }
 
 }  // namespace
@@ -444,84 +407,63 @@ void TestSpousesEndToEnd::keyboardAloneWalksTheSpouseSection()
     InterviewHarness run(File(QStringLiteral("KEYS.TAX")));
     run.MakeDataFile();
     run.Start(7817);
-    QWidget* window = ftbmodule::MainForm;
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClick(target, k, mods);
-    };
-    const auto type = [](const QString& text) {
-        QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
-        QTest::keyClicks(target, text);
-    };
-    // Moves the focus forward until it reaches the named control.
-    const auto tabTo = [&](const char* name) {
-        for (int i = 0; i < 60 && QApplication::focusWidget() &&
-                        QApplication::focusWidget()->objectName() != QLatin1String(name);
-             ++i)
-            key(Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name), name);
-    };
-
-    key(Qt::Key_Y, Qt::AltModifier);
+    keyboard_steps::Reactivate();
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7818);
     // The spouse's family name is where typing starts.
     QTRY_VERIFY(QApplication::focusWidget() == run.Find<TTaxEdit>("TaxEditFamily"));
-    type(QStringLiteral("Lee"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("Ann"));
-    tabTo("TaxEdit3");
-    type(QStringLiteral("12/03/1970"));
-    tabTo("chbSexFemale");
-    key(Qt::Key_Space);
-    tabTo("TaxeditTFN");
-    type(QStringLiteral("876543210"));
-    tabTo("TaxEditState");
-    type(QStringLiteral("nt"));
+    Type(QStringLiteral("Lee"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("Ann"));
+    TabTo("TaxEdit3");
+    Type(QStringLiteral("12/03/1970"));
+    TabTo("chbSexFemale");
+    Key(Qt::Key_Space);
+    TabTo("TaxeditTFN");
+    Type(QStringLiteral("876543210"));
+    TabTo("TaxEditState");
+    Type(QStringLiteral("nt"));
     QCOMPARE(run.Find<TTaxEdit>("TaxEditState")->text(), QStringLiteral("NT"));
     for (const char* income : {"TaxEdit7", "TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"}) {
-        tabTo(income);
-        type(QStringLiteral("0"));
+        TabTo(income);
+        Type(QStringLiteral("0"));
     }
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7819);
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7820);
     // Tab reaches a pair at its Yes; the arrow keys move to No within the pair.
-    tabTo("RadioButtonInAtStartYes");
-    key(Qt::Key_Space);
+    TabTo("RadioButtonInAtStartYes");
+    Key(Qt::Key_Space);
     for (const char* pair : {"RadioButtonYesSep", "RadioButtonYesBld"}) {
-        tabTo(pair);
-        key(Qt::Key_Right);
-        key(Qt::Key_Space);
+        TabTo(pair);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
     }
     QVERIFY(run.Find<QRadioButton>("RadioButtonNoSep")->isChecked());
     QVERIFY(run.Find<QRadioButton>("RadioButtonNoBld")->isChecked());
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7822);
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7823);
-    key(Qt::Key_Y, Qt::AltModifier);
+    Key(Qt::Key_Y, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7824);
     // The table has the focus: pick "You" with the keyboard, then the dates.
     QTRY_VERIFY(QApplication::focusWidget() && run.Find<TXGrid>("XGrid1")->isAncestorOf(QApplication::focusWidget()));
-    type(QStringLiteral("You"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("01/07/2002"));
-    key(Qt::Key_Tab);
-    type(QStringLiteral("31/12/2002"));
-    key(Qt::Key_Tab);
-    key(Qt::Key_N, Qt::AltModifier);
+    Type(QStringLiteral("You"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("01/07/2002"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("31/12/2002"));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7825);
-    key(Qt::Key_N, Qt::AltModifier);
+    Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7826);
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(SpouseNames(), std::vector<std::string>{"Ann Lee (876 543 210)"});
     QCOMPARE(Cells(kBlindRateTable), (QStringList{"You", "01/07/2002", "31/12/2002"}));
-    key(Qt::Key_C, Qt::AltModifier);
+    Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});
     QCOMPARE(run.End(), 1);
 }
