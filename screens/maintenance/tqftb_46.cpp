@@ -23,10 +23,13 @@ TQFTB_46::TQFTB_46()
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 56), {""});
     TextLbl1 = build::TextLabel(
-        this, "TextLbl1", QRect(8, 80, 614, 80),
-        {R"(<T1>Did you, your spouse, or this dependant <C12;T5;J575>receive maintenance income<.;T1> for this dependant?  OR)",
-         R"(Were you, your spouse, or this dependant entitled to receive maintenance income for this dependant? OR)",
-         R"(Were you, your spouse or this dependant exempt from taking maintenance action for this dependant?<.>)"});
+        this, "TextLbl1", QRect(8, 80, 614, 140),
+        {R"(<T1>Did you, your spouse, or this dependant <C12;T5;J575>receive maintenance income<.;T1> for this)",
+         R"(dependant?  OR)",
+         R"(Were you, your spouse, or this dependant entitled to receive maintenance income for this)",
+         R"(dependant? OR)",
+         R"(Were you, your spouse or this dependant exempt from taking maintenance action for this)",
+         R"(dependant?<.>)"});
     TextLblYellowBox = common::YellowBox(this, "TextLblYellowBox", QRect(8, 372, 614, 30),
                                          {R"(<s2;y6;X8><C10>If the answer to any of the above questions is yes, click Yes.<.>)"});
     TextLblYellowBox->SetCurrentSection(2);
