@@ -21,7 +21,7 @@ TQFTB_12::TQFTB_12()
         this, "TextLblYellowBox", QRect(8, 48, 614, 80),
         {R"(<s1;X8>This child was over the age of 24 at the start of the income year and is not considered a)",
          R"(dependant for FTB purposes. The child is left out of every family profile.)",
-         R"(<s2;X8>This child's adjusted taxable income is greater than the maximum income threshold of $7662, so)",
+         R"(<s2;X8>This child's adjusted taxable income is greater than the maximum income threshold of $8,347, so)",
          R"(the child is not considered a dependant for FTB purposes. The threshold does not apply to children)",
          R"(under 5, or to children aged 5 to 15 in full time study.)",
          R"(<s3;X8>The information you have provided shows that this child was not a dependant for FTB purposes at)",

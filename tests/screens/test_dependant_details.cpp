@@ -360,7 +360,7 @@ void TestDependantDetails::noticeShowsTheReason_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("words");  // what the shown section speaks of
     QTest::newRow("age") << 1 << 1 << "over the age of 24";
-    QTest::newRow("income") << 2 << 2 << "$7662";
+    QTest::newRow("income") << 2 << 2 << "threshold of $8,347, so";
     QTest::newRow("never a dependant") << 3 << 3 << "not a dependant for FTB purposes at";
     QTest::newRow("none") << 0 << -1 << "";
 }
