@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "date_text.h"
+#include "field_store.h"
 #include "screen_common.h"
 #include "screen_protocol.h"
 #include "validation.h"
@@ -130,4 +131,16 @@ bool HasOpenEndedPeriod(const TXGrid* grid)
             return true;
     }
     return false;
+}
+
+std::optional<std::string> OpenDeparture(int tag)
+{
+    const std::optional<FieldList> cells = GetFieldLst(tag);
+    if (!cells)
+        return std::nullopt;
+    for (std::size_t i = 0; i + 1 < cells->size(); i += 2) {
+        if (!common::CellBlank((*cells)[i + kDeparture]) && common::CellBlank((*cells)[i + kReturn]))
+            return (*cells)[i + kDeparture];
+    }
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // differ only in their words.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class TXGrid;
@@ -23,6 +24,9 @@ struct OverseasPeriodTexts {
 // (`backtracking`), a table without a period in the year is let through: the way out of that rule
 // is to answer No on the screen before.
 void CheckOverseasPeriods(TXGrid* grid, const OverseasPeriodTexts& texts, bool backtracking);
+
+// The departure of the first stored period of the table `tag` that has no return, in row order.
+std::optional<std::string> OpenDeparture(int tag);
 
 // Some row has a departure and no return: a departure that may have been permanent.
 bool HasOpenEndedPeriod(const TXGrid* grid);

@@ -5,6 +5,7 @@
 #include "dependant_common.h"
 #include "dependant_rules.h"
 #include "field_store.h"
+#include "overseas_periods.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -17,8 +18,6 @@ using namespace dependants;
 
 namespace {
 
-constexpr int kColumns = 2;  // departure, return
-
 const char* const kQuestion =
     R"(<T1>Was the departure by this dependant on 00/00/0000 a <C12;T5;J557>permanent<.;T1> departure?)";
 const char* const kDatePlaceholder = "00/00/0000";
@@ -28,17 +27,6 @@ const char* const kIneligibleWarning =
     "If this permanent departure date is correct click \"Yes\", otherwise select \"No\" and correct your departure "
     "date.";
 
-std::optional<std::string> OpenDepartureText()
-{
-    const std::optional<FieldList> cells = GetFieldLst(kOverseasTable);
-    if (!cells)
-        return std::nullopt;
-    for (std::size_t i = 0; i + 1 < cells->size(); i += kColumns) {
-        if (!common::CellBlank((*cells)[i]) && common::CellBlank((*cells)[i + 1]))
-            return (*cells)[i];
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -51,7 +39,7 @@ TQFTB_40::TQFTB_40()
     // Reached without an open period (Prev after the return was filled in), the label keeps its
     // empty date and a Yes is not taken for a departure before the year.
     QString question = QString::fromLatin1(kQuestion);
-    const std::optional<std::string> departure = OpenDepartureText();
+    const std::optional<std::string> departure = OpenDeparture(kOverseasTable);
     if (departure)
         departure_ = common::CellDate(*departure);
     question.replace(QLatin1String(kDatePlaceholder), departure ? FromWin1252(*departure) : QString());

@@ -4,6 +4,7 @@
 
 #include "data_clearing.h"
 #include "field_store.h"
+#include "overseas_periods.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kOverseasPeriodsTable = 1249;
 constexpr int kPermanentDeparture = 1289;
-constexpr int kColumns = 2;  // departure, return
 
 const char* const kQuestion =
     R"(<T1>Was the departure by you on 00/00/0000 a <C12;T5;J514>permanent departure<.;T1>?)";
@@ -27,18 +27,6 @@ const char* const kIneligibleWarning =
     "If this permanent departure date is correct click \"Yes\" and Vorn will take you to the next topic. Otherwise "
     "select \"No\" and correct your departure date.";
 
-// The first stored period with a departure and no return, in row order.
-std::optional<std::string> OpenDepartureText()
-{
-    const std::optional<FieldList> cells = GetFieldLst(kOverseasPeriodsTable);
-    if (!cells)
-        return std::nullopt;
-    for (std::size_t i = 0; i + 1 < cells->size(); i += kColumns) {
-        if (!common::CellBlank((*cells)[i]) && common::CellBlank((*cells)[i + 1]))
-            return (*cells)[i];
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -48,7 +36,7 @@ TQFTB_41::TQFTB_41()
     common::SetUpForm(this, 529, kIconQuestion);
 
     QString question = QString::fromLatin1(kQuestion);
-    if (const std::optional<std::string> departure = OpenDepartureText()) {
+    if (const std::optional<std::string> departure = OpenDeparture(kOverseasPeriodsTable)) {
         departure_ = common::CellDate(*departure);
         question.replace(QLatin1String(kDatePlaceholder), FromWin1252(*departure));
     }
