@@ -26,6 +26,9 @@ const char* const kRolloverPrefix = "FTB Spouse details - ";
 const char* const kTFNExempt = "TFN Exempt";
 
 const char* const kSameTFN = "Your spouse's tax file number can not be the same as your tax file number.";
+const char* const kSameSpouseTwice =
+    "You have already entered a spouse with the same name and tax file number. Please check the details you have "
+    "entered, or delete one of the two spouses.";
 const char* const kFamilyNameMissing = "Please enter the \"Family Name\" for this spouse.";
 const char* const kBirthMissing = "Please enter the \"Date of Birth\" for this spouse.";
 const char* const kSexMissing = "Please enter the \"Sex\" of this spouse.";
@@ -275,6 +278,18 @@ bool TQFTB_06::NamesAndTFNEmpty() const
            Digits(Text(TaxeditTFN)).empty();
 }
 
+// The tables name a spouse by this name, so two spouses that share it could not be told apart.
+bool TQFTB_06::NameTakenByAnotherSpouse(const std::string& name) const
+{
+    const std::vector<std::string> names = WorksheetColumn(kSpouseWorksheetGroup, 710);
+    const std::size_t own = FrameWnd ? std::size_t(FrameWnd->GetWorksheetNumber()) : 0;  // from 1
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i + 1 != own && !name.empty() && names[i] == name)
+            return true;
+    }
+    return false;
+}
+
 void TQFTB_06::NameChanged()
 {
     if (NamesAndTFNEmpty())
@@ -315,6 +330,14 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
     } else {
         NameChanged();
         const std::string name = Text(TaxEditCalcedName);
+        if (NameTakenByAnotherSpouse(name)) {
+            TaxEditFamily->setFocus(Qt::OtherFocusReason);
+            ShowError(kSameSpouseTwice);
+            MayLeave = false;
+            if (FrameWnd)
+                FrameWnd->ActionPanel->show();
+            return;
+        }
         if (!name.empty() && !loadedName_.empty() && name != loadedName_) {
             RenameSpouseReferences(loadedName_, name);
             loadedName_ = name;

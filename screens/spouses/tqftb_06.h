@@ -57,6 +57,7 @@ private:
     void NameChanged();
     void TFNExemptionClick();
     bool NamesAndTFNEmpty() const;
+    bool NameTakenByAnotherSpouse(const std::string& name) const;
 
     // The worksheet's name when the screen was loaded: a new name renames what refers to it.
     std::string loadedName_;

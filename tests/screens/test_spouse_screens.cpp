@@ -96,6 +96,7 @@ private slots:
     void emptyNewSpouseLeavesNoWorksheet();
     void resizingKeepsTheSpouseBeingEntered();
     void renamingFollowsIntoTheTables();
+    void aSpouseEnteredTwiceIsRefused();
     void deletingANamedSpouse_data();
     void deletingANamedSpouse();
 
@@ -422,6 +423,27 @@ void TestSpouseScreens::renamingFollowsIntoTheTables()
              (QStringList{anne, "01/07/2002", "31/12/2002", "", kBob, "01/01/2003", "30/06/2003", ""}));
     QCOMPARE(TableCells(kBlindRateTable), (QStringList{anne, "01/07/2002", "31/12/2002"}));
     QCOMPARE(GetFieldStr(kSpouseIndexTag), std::string("0"));
+}
+
+// Bob's worksheet changed into a second Ann: the tables could no longer tell the two apart.
+void TestSpouseScreens::aSpouseEnteredTwiceIsRefused()
+{
+    ScreenRun f(ProductionScreenTable());
+    AddAnnAndBob();
+    SetTable(kMaritalTable, {kAnn, "01/07/2002", "31/12/2002", "", kBob, "01/01/2003", "30/06/2003", ""});
+    SetFieldStr(kSpouseIndexTag, "1");
+    f.Start(7818);
+    FillSpouse(f, QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("876543210"));
+    f.prompts.Expect(PromptAnswer::Ok);
+    f.Next();
+    QCOMPARE(f.Shown(), 7818);
+    QCOMPARE(f.prompts.Shown().size(), std::size_t{1});
+    QCOMPARE(f.prompts.Shown()[0].text,
+             std::string("You have already entered a spouse with the same name and tax file number. Please check the "
+                         "details you have entered, or delete one of the two spouses."));
+    QCOMPARE(WorksheetNames(), (QStringList{kAnn, kBob}));
+    QCOMPARE(TableCells(kMaritalTable),
+             (QStringList{kAnn, "01/07/2002", "31/12/2002", "", kBob, "01/01/2003", "30/06/2003", ""}));
 }
 
 void TestSpouseScreens::deletingANamedSpouse_data()
