@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "field_store.h"
 #include "frame.h"
@@ -141,6 +142,21 @@ void HidePersonPicker()
 {
     if (FrameWnd && FrameWnd->FreeFormPanelName() == QLatin1String("PanelFreeFormSelect"))
         FrameWnd->ShowFreeFormPanel(QString());
+}
+
+QTextEdit* BuildListedQuestion(QWidget* parent, QRect geometry, const QString& question)
+{
+    auto* text = new QTextEdit(parent);
+    text->setObjectName(QStringLiteral("RichEdit1"));
+    text->setGeometry(geometry);
+    text->setReadOnly(true);
+    text->setFocusPolicy(Qt::NoFocus);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false);
+    text->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    text->setAccessibleName(question);
+    return text;
 }
 
 }  // namespace maintenance

@@ -13,6 +13,9 @@ class QPushButton;
 class QWidget;
 class TXGrid;
 
+class QTextEdit;
+class QWidget;
+
 namespace maintenance {
 
 inline constexpr int kPayersList = 1264;
@@ -49,6 +52,10 @@ std::vector<Person> RelevantDependants();
 void ShowPersonPicker(const QStringList& names, const QString& current);
 void SelectInPersonPicker(const QString& name);
 void HidePersonPicker();
+
+// The read-only rich text of a question that lists people, never focused so that it never holds a
+// caret; its accessible name is the question.
+QTextEdit* BuildListedQuestion(QWidget* parent, QRect geometry, const QString& question);
 // The information box for a pick of "** Create new worksheet **".
 extern const char* const kNoNewWorksheetHere;
 

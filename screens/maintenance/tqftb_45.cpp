@@ -22,17 +22,8 @@ TQFTB_45::TQFTB_45()
     setObjectName(QStringLiteral("TQFTB_45"));
     common::SetUpForm(this, 576, kIconQuestion);
 
-    // Read-only and never focused, so that the text never holds a caret.
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(8, 8, 614, 340);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setFocusPolicy(Qt::NoFocus);
-    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
-    RichEdit1->setFrameShape(QFrame::NoFrame);
-    RichEdit1->viewport()->setAutoFillBackground(false);
-    RichEdit1->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    RichEdit1->setAccessibleName(QStringLiteral("Maintenance for any of the dependants listed"));
+    RichEdit1 = maintenance::BuildListedQuestion(this, QRect(8, 8, 614, 340),
+                                                 QStringLiteral("Maintenance for any of the dependants listed"));
 
     TextLblYellowBox = common::YellowBox(
         this, "TextLblYellowBox", QRect(8, 372, 614, 44),

@@ -22,17 +22,8 @@ TQFTB_47::TQFTB_47()
     setObjectName(QStringLiteral("TQFTB_47"));
     common::SetUpForm(this, 583, kIconQuestion);
 
-    // Read-only and never focused, so that the text never holds a caret.
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(8, 8, 614, 300);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setFocusPolicy(Qt::NoFocus);
-    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
-    RichEdit1->setFrameShape(QFrame::NoFrame);
-    RichEdit1->viewport()->setAutoFillBackground(false);
-    RichEdit1->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    RichEdit1->setAccessibleName(QStringLiteral("Did any of the above individuals receive spousal maintenance"));
+    RichEdit1 = maintenance::BuildListedQuestion(this, QRect(8, 8, 614, 300),
+                                                 QStringLiteral("Did any of the above individuals receive spousal maintenance"));
 
     TextLblYellowBox = common::YellowBox(
         this, "TextLblYellowBox", QRect(8, 372, 614, 44),
