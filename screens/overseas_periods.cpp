@@ -6,6 +6,7 @@
 
 #include "date_text.h"
 #include "field_store.h"
+#include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_protocol.h"
 #include "validation.h"
@@ -143,4 +144,22 @@ std::optional<std::string> OpenDeparture(int tag)
             return (*cells)[i + kDeparture];
     }
     return std::nullopt;
+}
+
+TXGrid* BuildOverseasTable(QWidget* parent, QRect geometry, int tag, const char* departureColumn,
+                           const char* returnColumn)
+{
+    TXGrid* grid = build::Table(parent, "XGrid1", geometry, tag, {departureColumn, returnColumn}, 9);
+    grid->SetTitleLines(2);
+    grid->SetColWidths(kDeparture, 130);
+    grid->SetColWidths(kReturn, 130);
+    grid->setAccessibleName(QStringLiteral("Periods overseas"));
+    return grid;
+}
+
+int OverseasNoteSection(int col, int row)
+{
+    if (col == kReturn)
+        return 3;
+    return row == 1 ? 1 : 2;
 }

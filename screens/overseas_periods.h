@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include <QRect>
+
+class QWidget;
 class TXGrid;
 
 struct OverseasPeriodTexts {
@@ -19,6 +22,13 @@ struct OverseasPeriodTexts {
     const char* overlapStart;
     const char* overlapMiddle;
 };
+
+// The table of departure and return dates, nine rows, bound to `tag`; the two column definitions
+// differ between the screens only in their titles.
+TXGrid* BuildOverseasTable(QWidget* parent, QRect geometry, int tag, const char* departureColumn,
+                           const char* returnColumn);
+// The note-box section for a cell: the first absence (first row), another departure, a return.
+int OverseasNoteSection(int col, int row);
 
 // Leaves MayLeave false after showing the first failure, the user put back in its row. Going back
 // (`backtracking`), a table without a period in the year is let through: the way out of that rule

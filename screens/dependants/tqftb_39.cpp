@@ -14,8 +14,6 @@ using namespace dependants;
 
 namespace {
 
-constexpr int kDeparture = 0;
-constexpr int kReturn = 1;
 const char* const kFirstAbsenceTooShort =
     "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
     "of this period should occur after 1 July 1999. Note that the date of this dependant's departure and return are "
@@ -53,13 +51,11 @@ TQFTB_39::TQFTB_39()
          R"(include any overseas travel prior to this dependant's first absence of 26 weeks or more.)"});
     common::AnswerYearTags(TextLblHeading, {common::kYearRuleStart});
 
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 80, 262, 192), kOverseasTable,
-                          {"Departure\rDate|2|2|10||F|F||-1|0|", "Return\rDate|2|2|10||F|F||-1|0|"}, 9);
-    XGrid1->SetTitleLines(2);
-    XGrid1->SetColWidths(kDeparture, 130);
-    XGrid1->SetColWidths(kReturn, 130);
-    XGrid1->setAccessibleName(QStringLiteral("Periods overseas"));
-    XGrid1->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };
+    XGrid1 = BuildOverseasTable(this, QRect(8, 80, 262, 192), kOverseasTable, "Departure\rDate|2|2|10||F|F||-1|0|",
+                                "Return\rDate|2|2|10||F|F||-1|0|");
+    XGrid1->OnEnterCell = [this](QObject*, int col, int row) {
+        TextLblYellowBox->SetCurrentSection(OverseasNoteSection(col, row));
+    };
 
     TextLblYellowBox = common::FittedYellowBox(
         this, "TextLblYellowBox", QRect(8, 300, 614, 48),
@@ -79,13 +75,6 @@ void TQFTB_39::FormShow()
     TextLblYellowBox->SetCurrentSection(1);
 }
 
-void TQFTB_39::XGrid1EnterCell(int col, int row)
-{
-    if (col == kReturn)
-        TextLblYellowBox->SetCurrentSection(3);
-    else
-        TextLblYellowBox->SetCurrentSection(row == 1 ? 1 : 2);
-}
 
 void TQFTB_39::ChildFormYesNoClick(QObject*)
 {

@@ -12,8 +12,7 @@
 namespace {
 
 constexpr int kOverseasPeriodsTable = 1249;
-constexpr int kDeparture = 0;
-constexpr int kReturn = 1;
+
 const char* const kFirstAbsenceTooShort =
     "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
     "of this period should occur after 1 July 1999. Note that the date of your deprture and the date of your return "
@@ -54,13 +53,11 @@ TQFTB_28::TQFTB_28()
          R"(if you are still overseas, or if your departure was <C12;T4;J514>permanent<.>.)"});
     common::AnswerYearTags(TextLbl1, {common::kYearRuleStart, common::kYearFirst, common::kYearSecond});
 
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 140, 262, 192), kOverseasPeriodsTable,
-                          {"Departure Date|2|2|10||F|F||-1|0|", "Return Date|2|2|10||F|F||-1|0|"}, 9);
-    XGrid1->SetTitleLines(2);
-    XGrid1->setAccessibleName(QStringLiteral("Periods overseas"));
-    XGrid1->SetColWidths(kDeparture, 130);
-    XGrid1->SetColWidths(kReturn, 130);
-    XGrid1->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };
+    XGrid1 = BuildOverseasTable(this, QRect(8, 140, 262, 192), kOverseasPeriodsTable, "Departure Date|2|2|10||F|F||-1|0|",
+                                "Return Date|2|2|10||F|F||-1|0|");
+    XGrid1->OnEnterCell = [this](QObject*, int col, int row) {
+        TextLblYellowBox->SetCurrentSection(OverseasNoteSection(col, row));
+    };
 
     TextLblYellowBox = common::YellowBox(
         this, "TextLblYellowBox", QRect(8, 372, 614, 48),
@@ -79,13 +76,6 @@ void TQFTB_28::FormShow()
     TextLblYellowBox->SetCurrentSection(1);
 }
 
-void TQFTB_28::XGrid1EnterCell(int col, int row)
-{
-    if (col == kReturn)
-        TextLblYellowBox->SetCurrentSection(3);
-    else
-        TextLblYellowBox->SetCurrentSection(row == 1 ? 1 : 2);
-}
 
 // A departure without a return is a possible permanent departure, which the next screen asks about.
 void TQFTB_28::ChildFormYesNoClick(QObject*)

@@ -20,5 +20,4 @@ public:
 private:
     void ChildFormYesNoClick(QObject* Sender);
     void FinalCheck(QObject* Sender, TCloseAction& Action);
-    void XGrid1EnterCell(int col, int row);
 };
