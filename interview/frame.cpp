@@ -28,6 +28,7 @@
 #include "run_state.h"
 #include "screen_protocol.h"
 #include "text_label.h"
+#include "validation.h"
 
 TFrameWnd* FrameWnd = nullptr;
 
@@ -141,9 +142,9 @@ void TFrameWnd::ShowRequestedScreen()
     if (resizePending_) {
         resizePending_ = false;
     } else if (ScreenNumberChanges() && !CanLeaveScreen()) {
-        ScreenSection = currentSection_;
-        ScreenItem = currentItem_;
+        StayOnScreen();
         Backtracking = false;
+        pendingPersons_.reset();
         return;
     }
 
@@ -156,6 +157,14 @@ void TFrameWnd::ShowRequestedScreen()
     }
     FreeScreen();
     fcOutlookBar1->hide();
+
+    // Prev brings back the people its entry was shown for, now that the screen left has been
+    // stored under the people it was showing.
+    if (pendingPersons_) {
+        PutFieldRecord(kTagSpouseIndex, pendingPersons_->spouse);
+        PutFieldRecord(kTagDependantIndex, pendingPersons_->dependant);
+        pendingPersons_.reset();
+    }
 
     // A new section counts as a change of the data.
     if (currentSection_ > 0 && currentSection_ != ScreenSection)
@@ -182,8 +191,9 @@ void TFrameWnd::ShowRequestedScreen()
     ++screensShown_;
     if (!fcOutlookBar1->isHidden())
         SyncNavigator(*fcOutlookBar1, number);
-    if (!Backtracking && (ScreenSection != currentSection_ || ScreenItem != currentItem_))
-        ScreenHistory.push_back(number);
+    const bool pushed = !Backtracking && (ScreenSection != currentSection_ || ScreenItem != currentItem_);
+    if (pushed)
+        PushHistory(number);
     Backtracking = false;
     currentSection_ = ScreenSection;
     currentItem_ = ScreenItem;
@@ -210,6 +220,9 @@ void TFrameWnd::ShowRequestedScreen()
     RunScreenShow();
     if (!screen_)
         return;
+    // The screen has opened its person by now (its constructor or its show may move a pointer).
+    if (pushed)
+        RecordHistoryPersons();
     screen_->raise();
     screen_->update();
 
@@ -327,6 +340,7 @@ bool TFrameWnd::CanLeaveScreen()
 {
     if (!LeaveHook)
         return true;
+    MayLeave = true;
     TCloseAction action = TCloseAction::caFree;
     const TLeaveHook hook = LeaveHook;  // the hook may replace itself
     hook(nullptr, action);
@@ -371,6 +385,8 @@ void TFrameWnd::CloseFrame()
     currentSection_ = -1;
     currentItem_ = -1;
     Backtracking = false;
+    historyPersons_.clear();
+    pendingPersons_.reset();
 }
 
 bool TFrameWnd::event(QEvent* event)
@@ -401,8 +417,10 @@ void TFrameWnd::BtnNextClick()
         return;
     FlagScope busy(navigating_);
     if (NextHook) {
-        const TNotifyHook hook = NextHook;
-        hook(BtnNext);
+        if (!RunAnswerHook(BtnNext)) {
+            StayOnScreen();
+            return;
+        }
     } else {
         ++ScreenItem;
     }
@@ -411,11 +429,62 @@ void TFrameWnd::BtnNextClick()
 
 void TFrameWnd::BtnYesNoClick(QObject* sender)
 {
-    if (NextHook) {
-        const TNotifyHook hook = NextHook;
-        hook(sender);
-    }
+    if (NextHook && !RunAnswerHook(sender))
+        StayOnScreen();
     BtnNext->setEnabled(true);
+}
+
+bool TFrameWnd::RunAnswerHook(QObject* sender)
+{
+    MayLeave = true;
+    const TNotifyHook hook = NextHook;  // the hook may replace itself
+    hook(sender);
+    const bool passed = MayLeave;
+    MayLeave = true;
+    return passed;
+}
+
+void TFrameWnd::StayOnScreen()
+{
+    if (currentItem_ < 0)
+        return;
+    ScreenSection = currentSection_;
+    ScreenItem = currentItem_;
+}
+
+// --- The history's people ----------------------------------------------------------------------------
+
+TFrameWnd::HistoryPersons TFrameWnd::CurrentPersons(std::int32_t screen)
+{
+    return {screen, true, FieldRecord(kTagSpouseIndex), FieldRecord(kTagDependantIndex)};
+}
+
+void TFrameWnd::SyncHistoryPersons()
+{
+    std::size_t same = 0;
+    while (same < historyPersons_.size() && same < ScreenHistory.size() &&
+           historyPersons_[same].screen == ScreenHistory[same])
+        ++same;
+    historyPersons_.resize(same);
+}
+
+void TFrameWnd::PushHistory(std::int32_t screen)
+{
+    SyncHistoryPersons();
+    for (std::size_t i = historyPersons_.size(); i < ScreenHistory.size(); ++i)
+        historyPersons_.push_back({ScreenHistory[i], false, {}, {}});
+    ScreenHistory.push_back(screen);
+    historyPersons_.push_back(CurrentPersons(screen));
+}
+
+void TFrameWnd::RecordHistoryPersons()
+{
+    SyncHistoryPersons();
+    if (!ScreenShowing || ScreenHistory.empty() || historyPersons_.size() != ScreenHistory.size())
+        return;
+    const int number = currentSection_ * 100 + currentItem_;
+    if (ScreenHistory.back() == number)
+        historyPersons_.back() = CurrentPersons(number);
 }
 
 void TFrameWnd::BtnPrevClick()
@@ -434,9 +503,17 @@ void TFrameWnd::BtnPrevClick()
     if (ScreenHistory.size() <= 1)
         return;
     // The current screen leaves the history only when the previous one is really shown.
+    SyncHistoryPersons();
     const std::int32_t current = ScreenHistory.back();
+    std::optional<HistoryPersons> currentPersons;
+    if (historyPersons_.size() == ScreenHistory.size()) {
+        currentPersons = historyPersons_.back();
+        historyPersons_.pop_back();
+    }
     ScreenHistory.pop_back();
     const std::int32_t previous = ScreenHistory.back();
+    if (historyPersons_.size() == ScreenHistory.size() && historyPersons_.back().known)
+        pendingPersons_ = historyPersons_.back();
     const int shown = screensShown_;
     ScreenSection = previous / 100;
     ScreenItem = previous % 100;
@@ -444,7 +521,10 @@ void TFrameWnd::BtnPrevClick()
     ShowScreen();
     if (screensShown_ == shown && ScreenShowing) {  // the screen refused to be left
         ScreenHistory.push_back(current);
+        if (currentPersons)
+            historyPersons_.push_back(*currentPersons);
         Backtracking = false;
+        pendingPersons_.reset();
     }
 }
 
@@ -479,13 +559,8 @@ void TFrameWnd::BtnIntHelpClick(QObject* sender)
         ShowHelpContext(screen_->HelpContext());
 }
 
-void TFrameWnd::MakeCheckBoxesExclusive(QCheckBox* box)
+void TFrameWnd::MakeCheckBoxesExclusive(QCheckBox* box, QCheckBox* partner)
 {
-    if (!box || !box->isChecked() || !box->parentWidget())
-        return;
-    for (QObject* child : box->parentWidget()->children()) {
-        auto* other = qobject_cast<QCheckBox*>(child);
-        if (other && other != box)
-            other->setChecked(false);
-    }
+    if (box && partner && partner != box && box->isChecked())
+        partner->setChecked(false);
 }

@@ -5,12 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include "field_store.h"
 #include "screen_factory.h"
 
 class QCheckBox;
@@ -91,8 +94,13 @@ public:
     QString FreeFormPanelName() const { return freeFormPanelName_; }
     void SetFreeFormDeleteMessage(const std::string& message) { freeFormDeleteMessage_ = message; }
 
-    // Checking `box` unchecks every other check box of the same parent.
-    void MakeCheckBoxesExclusive(QCheckBox* box);
+    // Checking `box` unchecks `partner`, and nothing else: a pair such as Male/Female may share its
+    // parent with other boxes.
+    void MakeCheckBoxesExclusive(QCheckBox* box, QCheckBox* partner);
+
+    // The current history entry takes the person pointers now in force: a screen that switched to
+    // another person (a pick list) is shown with that person when Prev comes back to it.
+    void RecordHistoryPersons();
 
     // --- Developer tools ------------------------------------------------------------------------
     TTagInspectorFactory CreateTagInspector;
@@ -185,6 +193,25 @@ private:
     void RunScreenShow();
     void JumpTo(int section, int item);
     bool ScreenNumberChanges() const;
+    // Calls NextHook with MayLeave fresh; false when the screen refused. MayLeave is at rest again
+    // on return, so no refusal carries over into the next attempt.
+    bool RunAnswerHook(QObject* sender);
+    // A refused attempt to leave: the requested screen is the current one again.
+    void StayOnScreen();
+
+    // The person pointers (spouse 1279, dependant 1280) in force when each history entry was
+    // pushed, kept beside ScreenHistory, whose saved format has no room for them. Entries older
+    // than this run (a reopened file) have none, and Prev then leaves the pointers as they are.
+    struct HistoryPersons {
+        std::int32_t screen = 0;
+        bool known = false;
+        FieldValue spouse;
+        FieldValue dependant;
+    };
+    static HistoryPersons CurrentPersons(std::int32_t screen);
+    // Drops the entries that no longer match ScreenHistory (cleared, reloaded or cut short).
+    void SyncHistoryPersons();
+    void PushHistory(std::int32_t screen);
 
     // Worksheets (frame_worksheets.cpp).
     void BuildWorksheetNames();
@@ -221,6 +248,10 @@ private:
     QString freeFormPanelName_;
     QPointer<QWidget> tagInspector_;
     TFormResizer* resizer_ = nullptr;
+
+    std::vector<HistoryPersons> historyPersons_;
+    // Set by Prev: the pointers to put in force once the current screen has been left and stored.
+    std::optional<HistoryPersons> pendingPersons_;
 
     bool navigating_ = false;       // Next or Prev is at work: their clicks are ignored
     bool showing_ = false;          // ShowScreen is at work

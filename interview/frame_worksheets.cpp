@@ -318,6 +318,7 @@ void TFrameWnd::PickWorksheet(int index, bool fromNavigator)
     LoadWorksheet(picked);
     FillPickList();
     FillNavigatorList();
+    RecordHistoryPersons();
     if (screen_)
         screen_->setFocus(Qt::OtherFocusReason);
 }
@@ -331,18 +332,19 @@ void TFrameWnd::BtnRemoveClick()
     int selected = lstPickList->currentRow() + 1;
     if (selected <= 0)
         return;
-    if (ScreenShowing && screen_) {
+    // The worksheet on the screen, when it is the one to go, goes as it was stored: what was typed
+    // on this visit goes with it, and the tables that name the person are cleaned by the name they
+    // know. Any other worksheet on the screen stays, so it must pass its check first (which carries
+    // a rename typed on this visit into those tables) and is stored.
+    if (ScreenShowing && screen_ && selected != CurrentWorksheetNumber) {
         const int current = CurrentWorksheetNumber;
+        const TLeaveHook check = LeaveHook;
+        if (!CanLeaveScreen())
+            return;
+        LeaveHook = check;  // the screen stays: its check guards the next leave as well
         StoreScreen();
-        if (SaveCurrentWorksheet() && selected >= current) {
-            if (selected == current) {  // the emptied worksheet has gone already
-                BuildWorksheetNames();
-                FillPickList();
-                FillNavigatorList();
-                return;
-            }
+        if (SaveCurrentWorksheet() && selected > current)
             --selected;
-        }
     }
     const PromptAnswer answer = CurrentPrompts().Message(PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::Yes,
                                                          "Confirm",
@@ -406,9 +408,11 @@ void TFrameWnd::ListBoxFFSClick(int index)
     if (!item)
         return;
     freeFormSelection_ = item->text() == QLatin1String(kCreateWorksheetEntry) ? QString() : item->text();
+    ListBoxFFS->setCurrentRow(index);  // the pick is the current entry, whatever way it came
     if (ListHook) {
         const TNotifyHook hook = ListHook;
         hook(ListBoxFFS);
+        RecordHistoryPersons();
     }
     if (ListBoxFFS)
         ListBoxFFS->setFocus(Qt::OtherFocusReason);

@@ -84,19 +84,6 @@ std::string WorksheetName(int group, int index)
     return text ? *text : std::string();
 }
 
-int FindByName(int group, const std::string& name)
-{
-    if (name.empty())
-        return -1;
-    for (int i = 0, n = HighestWorksheetNumber(group); i < n; ++i) {
-        const WorksheetVariant value = WorksheetValue(group, i, kNameTag);
-        const std::string* text = std::get_if<std::string>(&value);
-        if (text && *text == name)
-            return i;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what, std::string_view with)
@@ -106,9 +93,6 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what, s
 
 std::string CurrentDependantName() { return WorksheetName(kDependants, DependantIndex()); }
 std::string CurrentSpouseName() { return WorksheetName(kSpouses, SpouseIndex()); }
-
-int FindDependantByName(const std::string& name) { return FindByName(kDependants, name); }
-int FindSpouseByName(const std::string& name) { return FindByName(kSpouses, name); }
 
 std::string PersonaliseText(std::string_view text, PersonRole role)
 {

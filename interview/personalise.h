@@ -27,11 +27,6 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what, s
 std::string CurrentDependantName();
 std::string CurrentSpouseName();
 
-// 0-based index of the first worksheet of group 22 (or 19) whose field 710 equals `name` exactly;
-// -1 when none does or the name is empty.
-int FindDependantByName(const std::string& name);
-int FindSpouseByName(const std::string& name);
-
 // The label's caption (all lines of a mark-up label together), personalised.
 void PersonaliseForDependant(TTextLbl* label);
 void PersonaliseForSpouse(TTextLbl* label);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <variant>
+
 #include "data_clearing.h"
 #include "deletion_integrity.h"
 #include "control_binding.h"
@@ -14,6 +16,7 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "tax_edit.h"
+#include "text_functions.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -203,25 +206,39 @@ void TQFTB_09::CheckValid(QObject*, TCloseAction&)
             MayLeave = false;
             return;
         }
-        const std::string birthText = ToWin1252Lossy(TaxEditDOB->text());
-        const std::vector<std::string> births = WorksheetColumn(kSpouseWorksheetGroup, kSpouseBirthDate);
-        const std::vector<std::string> names = WorksheetColumn(kSpouseWorksheetGroup, kSpouseName);
-        for (std::size_t s = 0; s < births.size(); ++s) {
-            if (births[s] != birthText)
-                continue;
-            const std::string name = s < names.size() ? names[s] : std::string();
-            const std::string question =
-                "This dependant has the same date of birth as a spouse already entered " + name +
-                ".\rAre you sure this dependant's date of birth is correct?\r\rIf there is an error spouse's record "
-                "you should go back to the spouse screen and fix this after entering all this dependant's details.";
-            if (!AskWarningYesNo(question, "Warning")) {
-                MayLeave = false;
-                return;
-            }
-            break;
+        if (!SpouseBirthConfirmed()) {
+            MayLeave = false;
+            return;
         }
     }
     LeaveAllowed();
+}
+
+// A dependant born on a spouse's birthday is more often a slip than a fact: the user confirms it,
+// once for each date typed. Dates and names are taken from the same spouse worksheet.
+bool TQFTB_09::SpouseBirthConfirmed()
+{
+    const std::string birthText = Trim(ToWin1252Lossy(TaxEditDOB->text()));
+    if (birthText == confirmedBirth_)
+        return true;
+    for (int s = 0, n = HighestWorksheetNumber(kSpouseWorksheetGroup); s < n; ++s) {
+        const WorksheetVariant birth = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseBirthDate);
+        const auto* birthOfSpouse = std::get_if<std::string>(&birth);
+        if (!birthOfSpouse || Trim(*birthOfSpouse) != birthText)
+            continue;
+        const WorksheetVariant stored = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseName);
+        const auto* storedName = std::get_if<std::string>(&stored);
+        const std::string name = storedName ? *storedName : std::string();
+        const std::string question =
+            "This dependant has the same date of birth as a spouse already entered " + name +
+            ".\rAre you sure this dependant's date of birth is correct?\r\rIf there is an error spouse's record "
+            "you should go back to the spouse screen and fix this after entering all this dependant's details.";
+        if (!AskWarningYesNo(question, "Warning"))
+            return false;
+        break;
+    }
+    confirmedBirth_ = birthText;
+    return true;
 }
 
 void TQFTB_09::LeaveAllowed()
@@ -254,6 +271,11 @@ void TQFTB_09::ChildFormYesNoClick(QObject*)
     }
     if (chbOSYes->isChecked() && chbOSThisYearYes->isChecked()) {
         ScreenItem = kItemOverseas;
+        return;
+    }
+    // Asked before anything is deleted: a No keeps the user here with every answer as it was.
+    if (!SpouseBirthConfirmed()) {
+        MayLeave = false;
         return;
     }
     ScreenItem = ConfirmClearFields({kOverseasTable}, "Data deletion pending", "", false, kClearOverseas)

@@ -42,4 +42,6 @@ private:
     bool HoldsData() const;
     void RebuildDisplayName();
     void LeaveAllowed();
+    bool SpouseBirthConfirmed();
+    std::string confirmedBirth_;  // the birth date the user confirmed against a spouse's
 };

@@ -237,6 +237,9 @@ void TQFTB_13_Alternative::XGrid1PicklistDropdown(int col, int row, std::vector<
 
 void TQFTB_13_Alternative::CheckValid(QObject*, TCloseAction&)
 {
+    // Going back never waits on a half-typed row: it is stored as it stands, to finish later.
+    if (common::Backtracking())
+        return;
     MayLeave = CheckRequiredColumns(XGrid1, "", true);
 }
 

@@ -50,7 +50,7 @@ bool TDependantMaintenanceTable::TablePasses()
 
 void TDependantMaintenanceTable::FormClose(QObject*, TCloseAction&)
 {
-    if (common::Backtracking() || !MayLeave)
+    if (common::Backtracking())
         return;
     MayLeave = TablePasses();
 }

@@ -10,6 +10,7 @@
 #include "prompts.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -22,6 +23,9 @@ namespace {
 const char* const kAddPayerCaption = "Add Maintenance Payer";
 const char* const kAddPayerPrompt = "Enter the name of the new payer below:";
 const char* const kPayerTooLong = "Payer name cannot be longer than 30 characters";
+
+// Where each picker entry keeps its person's index.
+constexpr int kPersonIndexRole = Qt::UserRole + 1;
 
 const char* const kNoDeleteText =
     "You can not delete maintenance worksheets from this panel, to delete a worksheet select \"No\" for \"Received "
@@ -103,6 +107,13 @@ QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool
     return button;
 }
 
+void AnswerWhenPassed(bool passed, const std::function<void()>& answered)
+{
+    MayLeave = passed;
+    if (passed)
+        answered();
+}
+
 std::vector<Person> Spouses()
 {
     FieldList lines;
@@ -117,25 +128,45 @@ std::vector<Person> RelevantDependants()
     return People(lines);
 }
 
-void ShowPersonPicker(const QStringList& names, const QString& current)
+void ShowPersonPicker(const std::vector<Person>& people)
 {
     if (!FrameWnd)
         return;
     FrameWnd->ShowFreeFormPanel(QStringLiteral("PanelFreeFormSelect"));
     FrameWnd->SetFreeFormDeleteMessage(kNoDeleteText);
-    FrameWnd->ListBoxFFS->clear();
-    FrameWnd->ListBoxFFS->addItems(names);
-    FrameWnd->ListBoxFFS->addItem(QString::fromLatin1(kCreateWorksheetEntry));
-    SelectInPersonPicker(current);
+    QListWidget* list = FrameWnd->ListBoxFFS;
+    list->clear();
+    for (const Person& person : people) {
+        auto* item = new QListWidgetItem(FromWin1252(person.name), list);
+        item->setData(kPersonIndexRole, person.index);
+    }
+    list->addItem(QString::fromLatin1(kCreateWorksheetEntry));
+    list->setCurrentRow(-1);
 }
 
-void SelectInPersonPicker(const QString& name)
+void SelectInPersonPicker(int index)
 {
     if (!FrameWnd)
         return;
-    const QList<QListWidgetItem*> found = FrameWnd->ListBoxFFS->findItems(name, Qt::MatchExactly);
-    if (!found.isEmpty())
-        FrameWnd->ListBoxFFS->setCurrentItem(found.first());
+    QListWidget* list = FrameWnd->ListBoxFFS;
+    for (int row = 0; row < list->count(); ++row) {
+        const QVariant data = list->item(row)->data(kPersonIndexRole);
+        if (data.isValid() && data.toInt() == index) {
+            list->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+std::optional<int> PickedPerson()
+{
+    if (!FrameWnd || FrameWnd->FreeFormSelection().isEmpty())
+        return std::nullopt;
+    const QListWidgetItem* item = FrameWnd->ListBoxFFS->currentItem();
+    const QVariant data = item ? item->data(kPersonIndexRole) : QVariant();
+    if (!data.isValid())
+        return std::nullopt;
+    return data.toInt();
 }
 
 void HidePersonPicker()

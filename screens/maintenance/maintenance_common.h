@@ -3,6 +3,8 @@
 // person picker of the per-person question screens.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ bool AddPayer(bool limitLength);
 // current row, so that the new name can be picked at once.
 QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool limitLength);
 
+// A person counts as answered only once their table passes, so that a refused table keeps the same
+// person on the screen: `answered` (mark the person, choose the next screen) runs only then, and
+// the refusal is left in MayLeave for the frame.
+void AnswerWhenPassed(bool passed, const std::function<void()>& answered);
+
 // The lines "index=name" of the engine's lists, as (index, name).
 struct Person {
     int index = -1;
@@ -47,10 +54,14 @@ struct Person {
 std::vector<Person> Spouses();
 std::vector<Person> RelevantDependants();
 
-// The free-form person picker in the frame's side panel: `names` and "** Create new worksheet **",
-// with the refusal texts of the maintenance screens; `current` is selected.
-void ShowPersonPicker(const QStringList& names, const QString& current);
-void SelectInPersonPicker(const QString& name);
+// The free-form person picker in the frame's side panel: one entry per person and "** Create new
+// worksheet **", with the refusal texts of the maintenance screens. Each entry keeps its person's
+// index, so that two people of the same name are told apart.
+void ShowPersonPicker(const std::vector<Person>& people);
+// Selects the entry of the person with that index (nothing when none has it).
+void SelectInPersonPicker(int index);
+// The index of the person picked last; nothing for "** Create new worksheet **".
+std::optional<int> PickedPerson();
 void HidePersonPicker();
 
 // The read-only rich text of a question that lists people, never focused so that it never holds a

@@ -1,6 +1,7 @@
 #include "tqftb_17.h"
 
 #include "dependant_person.h"
+#include "maintenance_common.h"
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "text_label.h"
@@ -47,15 +48,12 @@ void TQFTB_17::FormShow()
     NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-// The dependant counts as answered only once the table passes, so that a refused table keeps the
-// same dependant on the screen.
 void TQFTB_17::ChildFormYesNoClick(QObject*)
 {
-    if (common::Backtracking() || !MayLeave)
+    if (common::Backtracking())
         return;
-    MayLeave = TablePasses();
-    if (!MayLeave)
-        return;
-    dependant::MarkAnsweredAndSave();
-    dependant::ChooseNextAfterDone();
+    maintenance::AnswerWhenPassed(TablePasses(), [] {
+        dependant::MarkAnsweredAndSave();
+        dependant::ChooseNextAfterDone();
+    });
 }

@@ -102,30 +102,46 @@ void TQFTB_19::XGrid1EnterCell(int col, int row)
 
 // The messages come in a fixed order: the required columns, the empty table, the base-rate
 // warning, then the order of the two dates. What the answers decide (the dependant done, the next
-// screen) is kept only once every check has passed, so that a refusal leaves the dependant as it was.
+// screen) is kept only once every check has passed.
 void TQFTB_19::FormClose(QObject*, TCloseAction&)
 {
     if (common::Backtracking())
         return;
-    MayLeave = CheckRequiredColumns(XGrid1, "2,3", true);
-    if (!MayLeave)
-        return;
-    bool acted = false;
-    for (int row = 1; row < XGrid1->RowCount(); ++row)
-        if (!common::CellBlank(XGrid1->CellText(kFirstAction, row)) || !common::CellBlank(XGrid1->CellText(kExemption, row)))
-            acted = true;
     bool done = false;
     int next = ScreenItem;
+    maintenance::AnswerWhenPassed(TablePasses(done, next), [&] {
+        ScreenItem = next;
+        if (!done)
+            return;
+        dependant::MarkAnsweredAndSave();
+        dependant::ChooseNextAfterDone();
+        // With an action or exemption and nobody paying, the dependant is complete: validation next.
+        if (ScreenItem == 57 && TableHasAction())
+            ScreenItem = 58;
+    });
+}
+
+bool TQFTB_19::TableHasAction() const
+{
+    for (int row = 1; row < XGrid1->RowCount(); ++row)
+        if (!common::CellBlank(XGrid1->CellText(kFirstAction, row)) || !common::CellBlank(XGrid1->CellText(kExemption, row)))
+            return true;
+    return false;
+}
+
+// `done`: the dependant's maintenance is answered here; `next`: the screen after this one.
+bool TQFTB_19::TablePasses(bool& done, int& next)
+{
+    if (!CheckRequiredColumns(XGrid1, "2,3", true))
+        return false;
+    const bool acted = TableHasAction();
     if (!acted) {
         if (GridIsEmpty(XGrid1)) {
             ShowError(kEmptyTable);
-            MayLeave = false;
-            return;
+            return false;
         }
-        if (!AskWarningYesNo(kBaseRateWarning, "Warning")) {
-            MayLeave = false;
-            return;
-        }
+        if (!AskWarningYesNo(kBaseRateWarning, "Warning"))
+            return false;
         done = true;
     } else if (PayersListHasData()) {
         next = 54;
@@ -133,16 +149,8 @@ void TQFTB_19::FormClose(QObject*, TCloseAction&)
         done = true;
     }
     if (!CheckDateOrder(XGrid1, kEntitled, kFirstAction, false)) {
-        MayLeave = false;
         ShowError(kActionBeforeEntitlement);
-        return;
+        return false;
     }
-    ScreenItem = next;
-    if (done) {
-        dependant::MarkAnsweredAndSave();
-        dependant::ChooseNextAfterDone();
-        // With an action or exemption and nobody paying, the dependant is complete: validation next.
-        if (acted && ScreenItem == 57)
-            ScreenItem = 58;
-    }
+    return true;
 }

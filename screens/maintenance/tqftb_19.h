@@ -22,4 +22,6 @@ public:
 private:
     void XGrid1EnterCell(int col, int row);
     void FormClose(QObject* Sender, TCloseAction& Action);
+    bool TablePasses(bool& done, int& next);
+    bool TableHasAction() const;
 };

@@ -111,23 +111,20 @@ bool TQFTB_20::TablePasses()
     return false;
 }
 
-// The person counts as answered only once the table passes, so that a refused table leaves the
-// person to be asked again and the screen keeps asking about the same person.
 void TQFTB_20::ChildFormYesNoClick(QObject*)
 {
     if (common::Backtracking())
         return;
-    MayLeave = TablePasses();
-    if (!MayLeave)
-        return;
-    spousal::MarkAnswered();
-    spousal::StorePerson();
-    NextSpousalMaintenanceItem();
+    maintenance::AnswerWhenPassed(TablePasses(), [] {
+        spousal::MarkAnswered();
+        spousal::StorePerson();
+        NextSpousalMaintenanceItem();
+    });
 }
 
 void TQFTB_20::FormClose(QObject*, TCloseAction&)
 {
-    if (common::Backtracking() || !MayLeave)
+    if (common::Backtracking())
         return;
     MayLeave = TablePasses();
 }

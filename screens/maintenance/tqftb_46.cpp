@@ -37,10 +37,7 @@ TQFTB_46::TQFTB_46()
     picking_ = DependantMaintenanceCheck().complete;
     if (picking_) {
         ListHook = [this](QObject* sender) { PickListClick(sender); };
-        QStringList names;
-        for (const maintenance::Person& child : maintenance::RelevantDependants())
-            names << FromWin1252(child.name);
-        maintenance::ShowPersonPicker(names, QString());
+        maintenance::ShowPersonPicker(maintenance::RelevantDependants());
     }
     if (DependantIndex() < 0) {
         const std::vector<maintenance::Person> children = maintenance::RelevantDependants();
@@ -63,7 +60,7 @@ void TQFTB_46::SetHeading()
 void TQFTB_46::SelectCurrent()
 {
     if (picking_)
-        maintenance::SelectInPersonPicker(FromWin1252(CurrentDependantName()));
+        maintenance::SelectInPersonPicker(DependantIndex());
 }
 
 void TQFTB_46::FormShow()
@@ -79,8 +76,7 @@ void TQFTB_46::PickListClick(QObject*)
 {
     if (!FrameWnd)
         return;
-    const QString picked = FrameWnd->FreeFormSelection();
-    const int index = picked.isEmpty() ? -1 : FindDependantByName(ToWin1252Lossy(picked));
+    const int index = maintenance::PickedPerson().value_or(-1);
     if (index < 0) {
         ShowInfo(maintenance::kNoNewWorksheetHere);
     } else {

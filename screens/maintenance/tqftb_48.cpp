@@ -43,18 +43,17 @@ void TQFTB_48::SetUpPerson()
     if (!picking_)
         return;
     ListHook = [this](QObject* sender) { PickListClick(sender); };
-    QStringList names{QStringLiteral("You")};
+    std::vector<maintenance::Person> people{{kNewWorksheetIndex, "You"}};
     for (const maintenance::Person& spouse : maintenance::Spouses())
-        names << FromWin1252(spouse.name);
-    maintenance::ShowPersonPicker(names, QString());
+        people.push_back(spouse);
+    maintenance::ShowPersonPicker(people);
     SelectCurrentPerson();
 }
 
 void TQFTB_48::SelectCurrentPerson()
 {
     if (picking_)
-        maintenance::SelectInPersonPicker(spousal::ForClaimant() ? QStringLiteral("You")
-                                                                 : FromWin1252(CurrentSpouseName()));
+        maintenance::SelectInPersonPicker(spousal::ForClaimant() ? kNewWorksheetIndex : SpouseIndex());
 }
 
 void TQFTB_48::FormShow()
@@ -69,13 +68,12 @@ void TQFTB_48::PickListClick(QObject*)
 {
     if (!FrameWnd)
         return;
-    const QString picked = FrameWnd->FreeFormSelection();
-    if (picked.isEmpty()) {
+    const std::optional<int> picked = maintenance::PickedPerson();
+    if (!picked) {
         ShowInfo(maintenance::kNoNewWorksheetHere);
     } else {
         spousal::StorePerson();
-        const std::string name = ToWin1252Lossy(picked);
-        SetSpouseIndex(picked == QLatin1String("You") ? kNewWorksheetIndex : FindSpouseByName(name));
+        SetSpouseIndex(*picked);
         SetUpPerson();
         FrameWnd->LoadScreen();
     }

@@ -95,9 +95,6 @@ void TQFTB_37::ChildFormYesNoClick(QObject*)
 {
     if (common::Backtracking())
         return;
-    // The successor is set before anything can refuse: the frame then runs the leave check, which
-    // keeps the screen and puts MayLeave back to rest. Leaving the number as it was would re-create
-    // the screen instead, with MayLeave still false and the next screen's check refused unseen.
     ScreenItem = 11;
     if (!GridHasData(XGrid1)) {
         ConfirmNotResident(kEmptyTableWarning);

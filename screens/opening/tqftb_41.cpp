@@ -75,9 +75,7 @@ void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
             ScreenItem = 1;
             ScreenSection += 1;
         } else {
-            // The user kept the data: stay on the question. Showing the same number again would
-            // only re-create the screen, and a refusal left in MayLeave would fall on the next
-            // screen's leave check.
+            // The user kept the data: stay on the question.
             return;
         }
     } else {

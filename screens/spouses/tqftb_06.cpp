@@ -9,6 +9,7 @@
 #include "field_store.h"
 #include "frame.h"
 #include "identifiers.h"
+#include "prompts.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -42,6 +43,8 @@ const char* const kBirthTooLate =
 const char* const kDeathOutsideYear =
     "Check spouse's date of death. If your spouse did not die within this income year leave this field blank.";
 const char* const kTFNOrExemption = "You must specify your spouse's tax file number or check TFN exemption.";
+const char* const kEmptiedSpouseQuestion =
+    "Every detail of this spouse has been removed. Are you sure you want to delete the selected worksheet?";
 
 // Captions stand left of their fields; the field takes the caption as its accessible name.
 constexpr int kRowHeight = 26;
@@ -174,11 +177,11 @@ void TQFTB_06::BuildNames()
 
     connect(chbSexMale, &QCheckBox::clicked, this, [this] {
         if (FrameWnd)
-            FrameWnd->MakeCheckBoxesExclusive(chbSexMale);
+            FrameWnd->MakeCheckBoxesExclusive(chbSexMale, chbSexFemale);
     });
     connect(chbSexFemale, &QCheckBox::clicked, this, [this] {
         if (FrameWnd)
-            FrameWnd->MakeCheckBoxesExclusive(chbSexFemale);
+            FrameWnd->MakeCheckBoxesExclusive(chbSexFemale, chbSexMale);
     });
     for (TTaxEdit* edit : {TaxEditFamily, TaxEditGiven1, TaxEditGiven2, TaxeditTFN})
         connect(edit, &QLineEdit::textEdited, this, [this] { NameChanged(); });
@@ -325,11 +328,12 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
 {
     if (FrameWnd)
         SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
+    std::string name;
     if (NamesAndTFNEmpty()) {
         TaxEditCalcedName->clear();
     } else {
         NameChanged();
-        const std::string name = Text(TaxEditCalcedName);
+        name = Text(TaxEditCalcedName);
         if (NameTakenByAnotherSpouse(name)) {
             TaxEditFamily->setFocus(Qt::OtherFocusReason);
             ShowError(kSameSpouseTwice);
@@ -337,10 +341,6 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
             if (FrameWnd)
                 FrameWnd->ActionPanel->show();
             return;
-        }
-        if (!name.empty() && !loadedName_.empty() && name != loadedName_) {
-            RenameSpouseReferences(loadedName_, name);
-            loadedName_ = name;
         }
     }
     if (!Digits(Text(TaxeditTFN)).empty() || CheckBoxTFNExemption->isChecked()) {
@@ -350,11 +350,39 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
         ShowError(kTFNOrExemption);
         MayLeave = false;
     } else {
-        // Nothing entered: the empty worksheet goes when the frame saves it.
-        MayLeave = true;
+        // Nothing entered: the worksheet goes when the frame saves it.
+        MayLeave = EmptiedSpouseMayGo();
     }
-    if (!MayLeave && FrameWnd)
-        FrameWnd->ActionPanel->show();
+    if (!MayLeave) {
+        if (FrameWnd)
+            FrameWnd->ActionPanel->show();
+        return;
+    }
+    // Only answers that are kept rename what refers to the spouse.
+    if (!name.empty() && !loadedName_.empty() && name != loadedName_) {
+        RenameSpouseReferences(loadedName_, name);
+        loadedName_ = name;
+    }
+}
+
+// A stored spouse whose every field was emptied is a deletion: it is confirmed like one, and the
+// tables that name the spouse lose those rows. Refused, the spouse comes back on the screen.
+bool TQFTB_06::EmptiedSpouseMayGo()
+{
+    if (!FrameWnd)
+        return true;
+    const int number = FrameWnd->GetWorksheetNumber();
+    const int stored = static_cast<int>(FrameWnd->WorksheetNames().size()) - 1;
+    if (number < 1 || number > stored)
+        return true;
+    const PromptAnswer answer = CurrentPrompts().Message(PromptIcon::Question, PromptButtons::YesNo,
+                                                         PromptAnswer::Yes, "Confirm", kEmptiedSpouseQuestion);
+    if (answer == PromptAnswer::Yes && ConfirmWorksheetDeletion(kSpouseWorksheetGroup, number))
+        return true;
+    FrameWnd->LoadScreen();
+    TFNExemptionClick();
+    TaxEditFamily->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TQFTB_06::CheckIdentifiedSpouse()

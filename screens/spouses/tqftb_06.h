@@ -54,6 +54,7 @@ private:
     void ChildFormYesNoClick(QObject* Sender);
     void SpouseCheck(QObject* Sender, TCloseAction& Action);
     void CheckIdentifiedSpouse();
+    bool EmptiedSpouseMayGo();
     void NameChanged();
     void TFNExemptionClick();
     bool NamesAndTFNEmpty() const;

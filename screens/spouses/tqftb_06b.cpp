@@ -116,7 +116,7 @@ bool TQFTB_06b::AllAnswered() const
 // table.
 void TQFTB_06b::ChildFormYesNoClick(QObject*)
 {
-    if (common::Backtracking() || !MayLeave)
+    if (common::Backtracking())
         return;
     if (!RadioButtonYesBld->isChecked() && !RadioButtonYesSep->isChecked() && !RadioButtonInatStartNo->isChecked()) {
         ScreenItem = 22;

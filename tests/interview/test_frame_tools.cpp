@@ -278,17 +278,18 @@ private slots:
         QWidget* group = build::Panel(s, "Panel1", QRect(0, 0, 200, 100));
         QCheckBox* male = build::CheckBox(group, "CheckBoxMale", QRect(0, 0, 80, 17), "Male");
         QCheckBox* female = build::CheckBox(group, "CheckBoxFemale", QRect(0, 20, 80, 17), "Female");
-        QCheckBox* other = build::CheckBox(s, "CheckBoxOther", QRect(0, 120, 80, 17), "Other");
+        // A box of the same parent outside the pair, as the exemption stands beside Male/Female.
+        QCheckBox* other = build::CheckBox(group, "CheckBoxOther", QRect(0, 40, 80, 17), "Other");
         female->setChecked(true);
         other->setChecked(true);
         male->setChecked(true);
-        f.frame->MakeCheckBoxesExclusive(male);
+        f.frame->MakeCheckBoxesExclusive(male, female);
         QVERIFY(male->isChecked());
         QVERIFY(!female->isChecked());
-        QVERIFY(other->isChecked());  // another parent
+        QVERIFY(other->isChecked());
         // Unchecking one leaves both unchecked.
         male->setChecked(false);
-        f.frame->MakeCheckBoxesExclusive(male);
+        f.frame->MakeCheckBoxesExclusive(male, female);
         QVERIFY(!male->isChecked());
         QVERIFY(!female->isChecked());
     }

@@ -129,32 +129,6 @@ private slots:
         PersonaliseForDependant(static_cast<TTextLbl*>(nullptr));
         QCOMPARE(label.text(), QStringLiteral("Plain"));
     }
-
-    void findByName_data()
-    {
-        QTest::addColumn<bool>("spouse");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("index");
-        QTest::newRow("dependant") << false << "Ben Smith" << 1;
-        QTest::newRow("first of two equal names") << false << "Anna Smith" << 0;
-        QTest::newRow("letter case differs") << false << "anna smith" << -1;
-        QTest::newRow("trailing blank differs") << false << "Ben Smith " << -1;
-        QTest::newRow("a spouse's name among dependants") << false << "Carl Jones (123456782)" << -1;
-        QTest::newRow("spouse") << true << "Dee Kay (TFN Exempt)" << 1;
-        QTest::newRow("spouse: unknown") << true << "You" << -1;
-        QTest::newRow("empty name") << true << "" << -1;
-    }
-    void findByName()
-    {
-        QFETCH(bool, spouse);
-        QFETCH(QString, name);
-        QFETCH(int, index);
-        Store s;
-        People(s.family);
-        s.family.Child("Anna Smith", Day(1, 1, 2002));  // a second Anna at index 2
-        const std::string text = name.toStdString();
-        QCOMPARE(spouse ? FindSpouseByName(text) : FindDependantByName(text), index);
-    }
 };
 
 FTB_TEST_SUITE(PersonaliseTest)

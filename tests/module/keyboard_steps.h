@@ -47,6 +47,9 @@ inline void Reactivate()
     QWidget* window = ftbmodule::MainForm;
     QVERIFY(window);
     window->activateWindow();
+    // A hidden popup can stay the active window there; the desktop would have moved on.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 

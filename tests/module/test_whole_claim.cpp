@@ -256,8 +256,7 @@ void TestWholeClaim::reopenedClaimKeepsEveryAnswer()
                 }
             }
         };
-        // The dependant screens open on the dependant that the maintenance section last worked on,
-        // so on the way back their answers are compared in the file instead.
+        // On the way back every screen shows the person it was first shown for.
         const auto back = [&](std::size_t from, std::size_t to) {
             for (std::size_t i = from; i-- > to;) {
                 if (!visits[i].retraced)
@@ -265,8 +264,7 @@ void TestWholeClaim::reopenedClaimKeepsEveryAnswer()
                 run.Click("BtnPrev");
                 QVERIFY2(run.Shown() == visits[i].screen,
                          qPrintable(QStringLiteral("back %1: on %2, not %3").arg(i).arg(run.Shown()).arg(visits[i].screen)));
-                if (visits[i].screen < 7827 || visits[i].screen > 7836)
-                    check(i);
+                check(i);
                 QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("back on %1").arg(run.Shown())));
             }
         };

@@ -289,6 +289,9 @@ void TestDependantDetails::deletingADependantAsksAboutItsMaintenance()
     QVERIFY(f.frame->ActionPanel->isVisible());
     QCOMPARE(f.Find<TTaxEdit>("TaxEdit2")->text(), QStringLiteral("Anna"));
 
+    // Anna stays on the screen, so she must be complete before another dependant can go.
+    for (const char* box : {"chbSexFemale", "chbEducNo", "chbOSNo", "chbOSThisYearNo"})
+        f.Find<QCheckBox>(box)->click();
     f.frame->lstPickList->setCurrentRow(1);
     f.Answer(answers);
     f.Click(f.frame->btnRemove);
