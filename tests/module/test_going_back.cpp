@@ -274,6 +274,7 @@ void TestGoingBack::refusedSpouseRenamesNothing()
     run.prompts.Expect(PromptAnswer::Ok);
     run.Next();
     QCOMPARE(run.Shown(), 7818);
+    QCOMPARE(run.prompts.Shown().size(), std::size_t{1});
     QCOMPARE(run.prompts.Shown().back().text,
              std::string("You must specify your spouse's tax file number or check TFN exemption."));
     QCOMPARE(Cells(kMaritalStatusTable).value(0), QString::fromStdString(stored));
@@ -316,6 +317,7 @@ void TestGoingBack::emptiedSpouseIsADeletion()
     else
         run.prompts.Expect(PromptAnswer::No);
     run.Next();
+    QVERIFY(!run.prompts.Shown().empty());
     QCOMPARE(run.prompts.Shown().front().caption, std::string("Confirm"));
     if (confirm) {
         QCOMPARE(run.prompts.Shown().size(), std::size_t{2});
