@@ -65,6 +65,11 @@ public:
     void SetIconKind(int kind) { iconKind_ = kind; }
     int WorksheetMarker() const { return worksheetMarker_; }
     void SetWorksheetMarker(int marker) { worksheetMarker_ = marker; }
+    // A screen that enters a person's details: left with every edit empty, the open worksheet is
+    // that person's no longer, and goes. Any other screen keeps the worksheet whatever it holds,
+    // since its blank answers are only part of the person.
+    bool EmptyWorksheetGoes() const { return emptyWorksheetGoes_; }
+    void SetEmptyWorksheetGoes(bool goes) { emptyWorksheetGoes_ = goes; }
 
     // Runs when the frame shows the screen, and again when the frame loads another worksheet into
     // it; screens install their hooks and show the frame's Yes and No buttons here.
@@ -75,6 +80,7 @@ private:
     QString caption_;
     int iconKind_ = 0;
     int worksheetMarker_ = kWorksheetMarkerClosed;
+    bool emptyWorksheetGoes_ = false;
 };
 
 // The tab order of a screen control: its place among its parent's focusable controls. The

@@ -217,7 +217,7 @@ void TFrameWnd::OpenWorksheetGroupAt(int group, int number)
 // entry fields (or no screen at all) cannot tell, so its worksheet is kept.
 bool TFrameWnd::ScreenEditsEmpty() const
 {
-    if (!ScreenShowing || !screen_)
+    if (!ScreenShowing || !screen_ || !screen_->EmptyWorksheetGoes())
         return false;
     const QList<TTaxEdit*> edits = screen_->findChildren<TTaxEdit*>();
     if (edits.isEmpty())

@@ -9,7 +9,6 @@
 #include "personalise.h"
 #include "run_state.h"
 #include "screen_common.h"
-#include "tax_edit.h"
 #include "validation.h"
 #include "win1252.h"
 
@@ -24,16 +23,6 @@ bool OpenCurrentDependant(TChildForm* form)
     form->SetWorksheetMarker(kWorksheetMarkerOpen);
     FrameWnd->ActionPanel->hide();
     return true;
-}
-
-void KeepWorksheet(QWidget* form)
-{
-    auto* dummy = new TTaxEdit(form);
-    dummy->setObjectName(QStringLiteral("Dummy"));
-    dummy->setText(QStringLiteral("WORKSHEET DUMMY"));
-    dummy->setAccessibleName(QStringLiteral("Worksheet marker"));
-    dummy->setGeometry(0, 0, 10, 10);
-    dummy->hide();
 }
 
 std::optional<int> BirthDate() { return common::CellDate(GetFieldText(kBirthDate)); }

@@ -16,10 +16,6 @@ namespace dependants {
 // hides the frame's worksheet list. False when no dependant is open.
 bool OpenCurrentDependant(TChildForm* form);
 
-// A hidden, unbound edit holding text, so that the frame does not take this screen's blank
-// answers for an empty worksheet and drop the dependant when the screen is left.
-void KeepWorksheet(QWidget* form);
-
 // The open dependant's date of birth (worksheet field 713).
 std::optional<int> BirthDate();
 

@@ -68,6 +68,7 @@ TQFTB_09::TQFTB_09()
 {
     setObjectName(QStringLiteral("TQFTB_09"));
     common::SetUpForm(this, 550, kIconForm);
+    SetEmptyWorksheetGoes(true);
     if (FrameWnd) {
         FrameWnd->ActionPanel->show();
         int index = DependantIndex();

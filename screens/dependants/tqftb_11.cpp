@@ -48,7 +48,6 @@ TQFTB_11::TQFTB_11()
     setObjectName(QStringLiteral("TQFTB_11"));
     common::SetUpForm(this, 522, kIconForm);
     OpenCurrentDependant(this);
-    KeepWorksheet(this);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 60),

@@ -72,7 +72,6 @@ TQFTB_13_Alternative::TQFTB_13_Alternative()
     setObjectName(QStringLiteral("TQFTB_13_Alternative"));
     common::SetUpForm(this, 569, kIconForm);
     OpenCurrentDependant(this);
-    KeepWorksheet(this);
 
     LabelName = build::TextLabel(this, "LabelName", QRect(8, 4, 614, 22),
                                  {R"(<T1>Change of circumstance for DName <.>)"});

@@ -54,7 +54,6 @@ TQFTB_14::TQFTB_14()
         *radios[i] = radio;
     }
 
-    KeepWorksheet(this);
 }
 
 void TQFTB_14::FormShow()

@@ -41,7 +41,6 @@ TQFTB_35::TQFTB_35()
     common::SetUpForm(this, 570, kIconForm);
     SetCaption(QStringLiteral("Shared Care and Shared Care Percentage"));
     OpenCurrentDependant(this);
-    KeepWorksheet(this);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 140),

@@ -85,7 +85,6 @@ TQFTB_49::TQFTB_49()
     setObjectName(QStringLiteral("TQFTB_49"));
     common::SetUpForm(this, 585, kIconForm);
     OpenCurrentDependant(this);
-    KeepWorksheet(this);
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 22), {});
     TextLblMessage = build::TextLabel(

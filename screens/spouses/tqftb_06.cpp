@@ -113,6 +113,7 @@ TQFTB_06::TQFTB_06()
 {
     setObjectName(QStringLiteral("TQFTB_06"));
     common::SetUpForm(this, 506, kIconForm);
+    SetEmptyWorksheetGoes(true);
 
     TitleLbl = build::TextLabel(this, "TitleLbl", QRect(8, 6, 614, 22), {R"(<T1>Enter your spouse's details below<.>)"});
     RolloverLbl = build::TextLabel(

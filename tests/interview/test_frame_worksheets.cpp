@@ -9,6 +9,7 @@
 #include "screen_builder.h"
 #include "text_label.h"
 #include "test_screens.h"
+#include "validation.h"
 
 namespace {
 
@@ -118,12 +119,20 @@ private slots:
         QVERIFY(!f.frame->WorksheetGroupOpen());
     }
 
+    void anEmptiedWorksheetVanishes_data()
+    {
+        QTest::addColumn<bool>("details");
+        QTest::newRow("the person's details screen") << true;
+        QTest::newRow("another screen of the person") << false;
+    }
     void anEmptiedWorksheetVanishes()
     {
+        QFETCH(bool, details);
         FrameFixture f;
         int openAt = 2;
         SpouseScreen(7818, openAt);
         Spouses(f.frame, {"Anne", "Bob", "Carl"});
+        Scripts()[7818].show = [details](TChildForm* s) { s->SetEmptyWorksheetGoes(details); };
         f.Start(7818);
         QCOMPARE(f.Find<TTaxEdit>("TEName")->text(), QStringLiteral("Bob"));
         QCOMPARE(Names(f.frame->lstPickList), (QStringList{"Anne", "Bob", "Carl", kNew}));
@@ -133,6 +142,10 @@ private slots:
         f.Find<TTaxEdit>("TEGiven")->setText(QStringLiteral("  "));
         f.Find<QCheckBox>("CheckBoxMale")->setChecked(true);  // only entry fields decide
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
+        if (!details) {  // Bob stays, with his default name and the box
+            QCOMPARE(WorksheetColumn(kSpouses, 710), (std::vector<std::string>{"Anne", "Worksheet No.2", "Carl"}));
+            return;
+        }
         QCOMPARE(RowsOf(kSpouseRows), (std::vector<RowView>{{1, 1100, "anne"},
                                                             {1, 710, "Anne"},
                                                             {2, 1100, "carl"},

@@ -42,6 +42,7 @@ public:
         SetCaption(QStringLiteral("Family Tax Benefit"));
         SetHelpContext(500 + ScreenItem);
         SetIconKind(kIconInformation);
+        SetEmptyWorksheetGoes(true);  // each stands for a person's details unless its script says otherwise
         ++created;
         if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.build)
             it->second.build(this);
