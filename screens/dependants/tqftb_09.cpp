@@ -67,6 +67,7 @@ TQFTB_09::TQFTB_09()
     common::SetUpForm(this, 550, kIconForm);
     if (FrameWnd) {
         FrameWnd->ActionPanel->show();
+        FrameWnd->lstPickList->setAccessibleName(QStringLiteral("Existing dependants"));
         int index = DependantIndex();
         if (index == kAnotherWorksheetIndex)
             index = kNewWorksheetIndex;
