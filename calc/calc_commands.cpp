@@ -1,6 +1,7 @@
 #include "calc_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 
@@ -328,8 +329,10 @@ std::string CommandUsageLine(const ToolCommandHelp& help)
 
 std::string CommandHelpText(const ToolCommandHelp& help)
 {
-    return "usage: ftbtool " + std::string(help.name) + " " + std::string(help.arguments) + "\n\n" +
-           std::string(help.summary) + ".\n" + std::string(help.details) +
+    std::string summary(help.summary);
+    if (!summary.empty()) summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+    return "usage: ftbtool " + std::string(help.name) + " " + std::string(help.arguments) + "\n\n" + summary +
+           ".\n" + std::string(help.details) +
            "\n\nFILE is the taxpayer's data file; TEXT is the identity it was saved with (only its digits "
            "make the key). --trace writes the engine's calculation trace as a page (engine commands only). "
            "Options take \"--name VALUE\" or \"--name=VALUE\", in any order.\n\nexample:\n  " +
@@ -338,8 +341,12 @@ std::string CommandHelpText(const ToolCommandHelp& help)
 
 std::string_view ExitCodesText()
 {
-    return "exit codes: 0 done (validate: the claim is complete), 1 the claim has warnings (validate), 2 usage "
-           "error, 3 the file cannot be read or deciphered, 4 the file or the trace cannot be written\n";
+    return "exit codes:\n"
+           "  0  done (validate: the claim is complete)\n"
+           "  1  validate: the claim has warnings\n"
+           "  2  usage error\n"
+           "  3  the file cannot be read or deciphered\n"
+           "  4  the file or the trace cannot be written (a lodged file is locked)\n";
 }
 
 CalcCommand FindCalcCommand(std::string_view name)

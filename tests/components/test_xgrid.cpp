@@ -145,6 +145,23 @@ private slots:
         QVERIFY2(bottom - top > lineHeight, qPrintable(QString("title ink %1..%2").arg(top).arg(bottom)));
     }
 
+    // The cell editor tells a screen reader which cell it edits: the column's title (its lines
+    // joined) and the row, following the user through the grid.
+    void editorCarriesItsCellName()
+    {
+        GridForm form({kStartDate, kEndDate});
+        QVERIFY(form.Show());
+        form.EnterGrid();
+        QWidget* editor = GridForm::Focus();
+        QVERIFY(editor && qobject_cast<QLineEdit*>(editor));
+        QCOMPARE(editor->accessibleName(), QStringLiteral("Start date, row 1"));
+        form.Type("01072002");
+        form.Key(Qt::Key_Tab);
+        QCOMPARE(GridForm::Focus()->accessibleName(), QStringLiteral("End date, row 1"));
+        form.Key(Qt::Key_Down);
+        QCOMPARE(GridForm::Focus()->accessibleName(), QStringLiteral("End date, row 2"));
+    }
+
     // A title that wraps in a narrow column, or after scaling, still shows every line: the row
     // grows past the TitleLines height rather than cut the last line off.
     void titleRowFitsWrappedTitles()

@@ -308,7 +308,7 @@ TEST_F(Ftbtool, HelpExplainsEveryCommand)
     EXPECT_EQ(usage.code, 0);
     EXPECT_EQ(usage.err, "");
     EXPECT_NE(usage.out.find("usage: ftbtool COMMAND"), std::string::npos);
-    EXPECT_NE(usage.out.find("exit codes: 0"), std::string::npos);
+    EXPECT_NE(usage.out.find("exit codes:\n  0  done"), std::string::npos);
     for (const char* alias : {"--help", "-h"}) {
         const Result r = Run(alias);
         EXPECT_EQ(r.code, 0) << alias;
@@ -317,14 +317,14 @@ TEST_F(Ftbtool, HelpExplainsEveryCommand)
 
     std::vector<std::string> commands;
     std::istringstream lines(usage.out);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line) && line != "exit codes:";) {
         if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ')
             commands.push_back(line.substr(2, line.find(' ', 2) - 2));
     }
     for (const char* expected : {"dump", "write", "new", "validate", "profile", "relevant", "payers", "derive", "explain"})
         EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
 
-    const std::string readme = ReadText((std::filesystem::path(__FILE__).parent_path() / "../../README.md").string());
+    const std::string readme = ReadText(FTB_README_PATH);
     ASSERT_FALSE(readme.empty());
     for (const std::string& command : commands) {
         SCOPED_TRACE(command);
