@@ -240,6 +240,11 @@ private slots:
             QVERIFY2(topic, qPrintable(QString::number(context)));
             const QString fault = StandInFault(*topic);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("host topic %1: %2").arg(context).arg(fault)));
+            for (auto m = anchor.globalMatch(QString::fromStdString(topic->html)); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(FindHelpTopic(host, target.toInt()),
+                         qPrintable(QStringLiteral("host topic %1 links to %2").arg(context).arg(target)));
+            }
         }
     }
 
