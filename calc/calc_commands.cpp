@@ -1,5 +1,7 @@
 #include "calc_commands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 
@@ -273,14 +275,85 @@ int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::os
     });
 }
 
+namespace {
+
+constexpr std::string_view kTraceArguments = "FILE --identity TEXT [--trace PAGE.html]";
+
+}  // namespace
+
+const std::vector<CalcCommandEntry>& CalcCommandTable()
+{
+    static const std::vector<CalcCommandEntry> table{
+        {{"validate", kTraceArguments, "warnings of the claim check (exit 1 when any)",
+          "Runs the check of the completion page over the whole claim and prints one line per warning: the "
+          "screen item, the row (-1 for the screen as a whole) and the text, separated by tabs. Nothing is "
+          "printed for a complete claim. Exit 0 when the claim is complete, 1 when it has warnings.",
+          "ftbtool validate ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         ValidateCommand},
+        {{"profile", kTraceArguments, "family profiles as JSON",
+          "Prints the family profiles: the periods of the income year in which the partner and the agreed "
+          "percentage stay the same, each with the dependants counted in it, their codes and care.",
+          "ftbtool profile ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         ProfileCommand},
+        {{"relevant", kTraceArguments, "spouses and maintenance-relevant dependants as JSON",
+          "Prints the two lists that decide which maintenance questions the interview asks: the spouses, "
+          "and the dependants relevant for maintenance.",
+          "ftbtool relevant ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         RelevantCommand},
+        {{"payers", kTraceArguments, "maintenance payer periods as JSON (amounts in dollars)",
+          "Prints the maintenance spread over its periods: payer, recipient (0 for the claimant, else the "
+          "spouse's number), start, end and amount in dollars and cents.",
+          "ftbtool payers ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         PayersCommand},
+        {{"derive", kTraceArguments, "write the derived claim data into the file",
+          "Builds the derived claim data (worksheet groups 20 and 26) and saves the file as the module does: "
+          "the previous version is kept as FILE.BAK. A lodged file is locked and is not written (exit 4).",
+          "ftbtool derive ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         DeriveCommand},
+        {{"explain", kTraceArguments, "how the claim is assessed, in plain words",
+          "Prints the page \"How your claim is assessed\" of the completion screen as plain text: the income "
+          "used, each period of the year with the partner and which children are counted and why not, and "
+          "the maintenance counted.",
+          "ftbtool explain ~/.local/share/vorn/DEMO.TAX --identity '123 456 782'"},
+         ExplainCommand},
+    };
+    return table;
+}
+
+std::string CommandUsageLine(const ToolCommandHelp& help)
+{
+    std::string line = "  " + std::string(help.name) + " " + std::string(help.arguments);
+    line.resize(std::max<std::size_t>(line.size() + 3, 54), ' ');
+    return line + std::string(help.summary) + "\n";
+}
+
+std::string CommandHelpText(const ToolCommandHelp& help)
+{
+    std::string summary(help.summary);
+    if (!summary.empty()) summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
+    return "usage: ftbtool " + std::string(help.name) + " " + std::string(help.arguments) + "\n\n" + summary +
+           ".\n" + std::string(help.details) +
+           "\n\nFILE is the taxpayer's data file; TEXT is the identity it was saved with (only its digits "
+           "make the key). --trace writes the engine's calculation trace as a page (engine commands only). "
+           "Options take \"--name VALUE\" or \"--name=VALUE\", in any order.\n\nexample:\n  " +
+           std::string(help.example) + "\n";
+}
+
+std::string_view ExitCodesText()
+{
+    return "exit codes:\n"
+           "  0  done (validate: the claim is complete)\n"
+           "  1  validate: the claim has warnings\n"
+           "  2  usage error\n"
+           "  3  the file cannot be read or deciphered\n"
+           "  4  the file or the trace cannot be written (a lodged file is locked)\n";
+}
+
 CalcCommand FindCalcCommand(std::string_view name)
 {
-    if (name == "validate") return ValidateCommand;
-    if (name == "profile") return ProfileCommand;
-    if (name == "relevant") return RelevantCommand;
-    if (name == "payers") return PayersCommand;
-    if (name == "derive") return DeriveCommand;
-    if (name == "explain") return ExplainCommand;
+    for (const CalcCommandEntry& entry : CalcCommandTable()) {
+        if (entry.help.name == name) return entry.run;
+    }
     return nullptr;
 }
 
@@ -297,10 +370,7 @@ int RunCalcCommand(std::string_view name, const std::vector<std::string>& args, 
 
 std::string CalcCommandsUsage()
 {
-    return "  validate FILE --identity TEXT [--trace PAGE.html]   warnings of the claim check (exit 1 when any)\n"
-           "  profile FILE --identity TEXT [--trace PAGE.html]    family profiles as JSON\n"
-           "  relevant FILE --identity TEXT [--trace PAGE.html]   spouses and maintenance-relevant dependants as JSON\n"
-           "  payers FILE --identity TEXT [--trace PAGE.html]     maintenance payer periods as JSON (amounts in dollars)\n"
-           "  derive FILE --identity TEXT [--trace PAGE.html]     write the derived claim data into the file\n"
-           "  explain FILE --identity TEXT [--trace PAGE.html]    how the claim is assessed, in plain words\n";
+    std::string usage;
+    for (const CalcCommandEntry& entry : CalcCommandTable()) usage += CommandUsageLine(entry.help);
+    return usage;
 }

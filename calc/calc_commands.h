@@ -49,10 +49,34 @@ int DeriveCommand(const CalcCommandOptions& options, std::ostream& out, std::ost
 int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
 
 using CalcCommand = int (*)(const CalcCommandOptions&, std::ostream&, std::ostream&);
+
+// What `ftbtool help` says of one command.
+struct ToolCommandHelp {
+    std::string_view name;
+    std::string_view arguments;  // after the command word
+    std::string_view summary;    // its line of the usage
+    std::string_view details;    // what `ftbtool help NAME` adds: what it reads, prints and writes
+    std::string_view example;    // one command line, on the demo return
+};
+
+// The engine's commands: a command joins ftbtool with one entry of this table.
+struct CalcCommandEntry {
+    ToolCommandHelp help;
+    CalcCommand run;
+};
+const std::vector<CalcCommandEntry>& CalcCommandTable();
+
+// "  NAME ARGUMENTS   SUMMARY", the command's line of the usage.
+std::string CommandUsageLine(const ToolCommandHelp& help);
+// The usage line, the details and the example, for `ftbtool help NAME`.
+std::string CommandHelpText(const ToolCommandHelp& help);
+// What every exit code of ftbtool means, one line each.
+std::string_view ExitCodesText();
+
 // The command of that name, or nullptr.
 CalcCommand FindCalcCommand(std::string_view name);
 // Parses the arguments after the command word and runs the command: what ftbtool's dispatcher
 // calls for its engine words. Unknown words and bad arguments give kExitUsage.
 int RunCalcCommand(std::string_view name, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// One line per command, for ftbtool's usage text.
+// One line per command of the table, for ftbtool's usage text.
 std::string CalcCommandsUsage();

@@ -1,5 +1,6 @@
 #include "claim_account.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -10,9 +11,46 @@
 #include "day_tests.h"
 #include "family_profile.h"
 #include "maintenance.h"
+#include "text_functions.h"
 #include "trace.h"
 
 namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The names without the bracketed identifier, one blank between them, and the identifier.
+std::pair<std::string, std::string> SplitDisplayName(const std::string& display)
+{
+    std::string names = display;
+    std::string identifier;
+    const std::size_t close = names.find_last_not_of(" \t");
+    if (close != std::string::npos && names[close] == ')') {
+        if (const std::size_t open = names.rfind('(', close); open != std::string::npos && open > 0) {
+            identifier = Trim(names.substr(open + 1, close - open - 1));
+            names.erase(open);
+        }
+    }
+    std::string spoken;
+    for (char c : names) {
+        if (IsBlank(c)) {
+            if (!spoken.empty() && spoken.back() != ' ') spoken += ' ';
+        } else {
+            spoken += c;
+        }
+    }
+    if (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
+    return {spoken, identifier};
+}
+
+std::string IdentifierPhrase(const std::string& identifier)
+{
+    if (CellDate(identifier)) return "born " + identifier;
+    if (identifier == "TFN Exempt") return "exempt from quoting a tax file number";
+    if (!identifier.empty() && identifier.find_first_not_of("0123456789 ") == std::string::npos) {
+        return "tax file number " + identifier;
+    }
+    return identifier;
+}
 
 // Keeps, for the claimant (0) and each dependant (its worksheet number), the test that failed on
 // each day the profile builder examined; passes everything on to the sink installed before it.
@@ -123,7 +161,7 @@ std::string IncomeReason(const DependantFacts& dep, int x)
         text = "aged " + std::to_string(age);
         if (!studying && studyMatters) text += " and not in full-time education";
     }
-    if (dep.ati >= DependantIncomeLimit) {
+    if (!BelowDependantIncomeLimit(dep.ati)) {
         text += " and the income of " + AmountText(dep.ati) +
                 (dep.ati > DependantIncomeLimit ? " is above the " : " is not below the ") +
                 AmountText(DependantIncomeLimit) + " limit";
@@ -176,9 +214,20 @@ std::string AgeText(const DependantFacts& dep, int start, int end)
     return text + ")";
 }
 
-std::string CountedLine(const TDependantPeriod& period, const DependantFacts& dep)
+// Every spouse's and dependant's display name: who a spoken name must be told apart from.
+using People = std::vector<std::string>;
+
+People EveryoneOf(EngineContext& ctx)
 {
-    std::string line = dep.name + " is counted " + FromTo(period.start, period.end) + ": " +
+    People everyone;
+    for (int s = 0, n = ctx.SpouseCount(); s < n; ++s) everyone.push_back(ctx.Spouse(s)->name);
+    for (int d = 0, n = ctx.DependantCount(); d < n; ++d) everyone.push_back(ctx.Dependant(d)->name);
+    return everyone;
+}
+
+std::string CountedLine(const TDependantPeriod& period, const DependantFacts& dep, const People& everyone)
+{
+    std::string line = SpokenName(dep.name, everyone, SpokenForm::Subject) + " is counted " + FromTo(period.start, period.end) + ": " +
                        AgeText(dep, period.start, period.end) + ", in your care " + std::to_string(period.care) +
                        "% of the time";
     if (period.code.find('S') != std::string::npos) line += ", in full-time education";
@@ -192,14 +241,14 @@ std::string SpouseIncomeNote(const SpouseFacts& spouse)
 }
 
 AccountSection ProfileSection(EngineContext& ctx, const TFamilyProfile& profile, const VerdictSink& verdicts,
-                              long double claimantIncome)
+                              long double claimantIncome, const People& everyone)
 {
     AccountSection section{"From " + DateText(profile.start) + " to " + DateText(profile.end), {}};
     std::string situation;
     if (profile.spouseNumber == 0) {
         situation = "You had no partner.";
     } else {
-        situation = "Your partner was " + profile.spouseName + ".";
+        situation = "Your partner was " + SpokenName(profile.spouseName, everyone) + ".";
     }
     if (profile.percentage != 100) {
         situation += " The agreed percentage was " + std::to_string(profile.percentage) + "%.";
@@ -211,7 +260,8 @@ AccountSection ProfileSection(EngineContext& ctx, const TFamilyProfile& profile,
     } else {
         const auto spouse = ctx.Spouse(profile.spouseNumber - 1);
         section.lines.push_back("Family income used: " + AmountText(claimantIncome + spouse->ati) + " (yours, " +
-                                AmountText(claimantIncome) + ", and " + spouse->name + "'s, " +
+                                AmountText(claimantIncome) + ", and " +
+                                SpokenName(spouse->name, everyone, SpokenForm::Possessive) + ", " +
                                 AmountText(spouse->ati) + ")" + SpouseIncomeNote(*spouse) + ".");
     }
 
@@ -221,7 +271,7 @@ AccountSection ProfileSection(EngineContext& ctx, const TFamilyProfile& profile,
         for (const TDependantPeriod& period : profile.dependants) {
             if (period.number == d + 1) periods.push_back(&period);
         }
-        for (const TDependantPeriod* period : periods) section.lines.push_back(CountedLine(*period, *dep));
+        for (const TDependantPeriod* period : periods) section.lines.push_back(CountedLine(*period, *dep, everyone));
         const auto counted = [&](int x) {
             for (const TDependantPeriod* period : periods) {
                 if (period->start <= x && x <= period->end) return true;
@@ -234,7 +284,8 @@ AccountSection ProfileSection(EngineContext& ctx, const TFamilyProfile& profile,
             return test.empty() ? kNotAChild : DependantReason(test, *dep, x);
         });
         for (const Run& run : runs) {
-            section.lines.push_back(dep->name + " is not counted " + FromTo(run.start, run.end) + ": " + run.text);
+            section.lines.push_back(SpokenName(dep->name, everyone, SpokenForm::Subject) + " is not counted " +
+                                    FromTo(run.start, run.end) + ": " + run.text);
         }
     }
     return section;
@@ -248,14 +299,15 @@ std::string PayerName(const ClaimantFacts& claimant, int payer)
     return "a payer missing from your list of payers";
 }
 
-AccountSection MaintenanceSection(EngineContext& ctx)
+AccountSection MaintenanceSection(EngineContext& ctx, const People& everyone)
 {
     AccountSection section{"Maintenance", {}};
     const TPayersArray periods = engine::SpreadMaintenance(ctx);
     const auto claimant = ctx.Claimant();
     for (const TPayerPeriod& p : periods) {
         if (RoundCents(p.amount) == 0) continue;
-        const std::string recipient = p.recipient == 0 ? "you" : ctx.Spouse(p.recipient - 1)->name;
+        const std::string recipient =
+            p.recipient == 0 ? "you" : SpokenName(ctx.Spouse(p.recipient - 1)->name, everyone);
         section.lines.push_back("Maintenance from " + PayerName(*claimant, p.payer) + " to " + recipient +
                                 " counted " + FromTo(p.start, p.end) + ": " + AmountText(p.amount) + ".");
     }
@@ -270,6 +322,23 @@ AccountSection MaintenanceSection(EngineContext& ctx)
 }
 
 }  // namespace
+
+std::string SpokenName(const std::string& display, const std::vector<std::string>& everyone, SpokenForm form)
+{
+    const auto [names, identifier] = SplitDisplayName(display);
+    const std::string spoken = names.empty() ? Trim(display) : names;
+    const bool ambiguous = !identifier.empty() && std::count_if(everyone.begin(), everyone.end(), [&](const std::string& other) {
+                                                      return SplitDisplayName(other).first == names;
+                                                  }) > 1;
+    if (!ambiguous) return form == SpokenForm::Possessive ? spoken + "'s" : spoken;
+    const std::string phrase = IdentifierPhrase(identifier);
+    switch (form) {
+    case SpokenForm::Subject: return spoken + ", " + phrase + ",";
+    case SpokenForm::Possessive: return spoken + "'s (" + phrase + ")";
+    case SpokenForm::Name: break;
+    }
+    return spoken + ", " + phrase;
+}
 
 ClaimAccount BuildClaimAccount()
 {
@@ -289,10 +358,11 @@ ClaimAccount BuildClaimAccount()
     }
 
     const long double claimantIncome = engine::ClaimantATI(ctx);
+    const People everyone = EveryoneOf(ctx);
     AccountSection income{"Income", {"Your adjusted taxable income: " + AmountText(claimantIncome) + "."}};
     for (int s = 0, n = ctx.SpouseCount(); s < n; ++s) {
         const auto spouse = ctx.Spouse(s);
-        income.lines.push_back(spouse->name + "'s adjusted taxable income: " + AmountText(spouse->ati) +
+        income.lines.push_back(SpokenName(spouse->name, everyone, SpokenForm::Possessive) + " adjusted taxable income: " + AmountText(spouse->ati) +
                                SpouseIncomeNote(*spouse) + ".");
     }
     account.sections.push_back(std::move(income));
@@ -315,9 +385,9 @@ ClaimAccount BuildClaimAccount()
     }
 
     for (const TFamilyProfile& profile : profiles) {
-        account.sections.push_back(ProfileSection(ctx, profile, verdicts, claimantIncome));
+        account.sections.push_back(ProfileSection(ctx, profile, verdicts, claimantIncome, everyone));
     }
-    account.sections.push_back(MaintenanceSection(ctx));
+    account.sections.push_back(MaintenanceSection(ctx, everyone));
     return account;
 }
 

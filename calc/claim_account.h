@@ -21,6 +21,16 @@ struct ClaimAccount {
     std::vector<AccountSection> sections;
 };
 
+// How prose names a person from the display name that the screens build for tables and lists
+// ("Kim Nguyen (314 159 262)", "Lily  Nguyen (03/09/1998)"): the names with one blank between
+// them, and the bracketed identifier only when another of `everyone` reads the same without it,
+// as ", born 03/09/1998", ", tax file number 314 159 262" or ", exempt from quoting a tax file
+// number". The subject form closes that clause with a comma ("Lily Nguyen, born 03/09/1998, is
+// counted"); the possessive one puts it in brackets ("Kim Nguyen's (tax file number ...)").
+enum class SpokenForm { Name, Subject, Possessive };
+std::string SpokenName(const std::string& display, const std::vector<std::string>& everyone,
+                       SpokenForm form = SpokenForm::Name);
+
 // Reads the store; writes nothing. A spouse whose income details are incomplete is said so in
 // the account; the maintenance spreading may still report it once, as every engine run does.
 ClaimAccount BuildClaimAccount();

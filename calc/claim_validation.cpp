@@ -91,7 +91,7 @@ void CheckDependantCircumstances(EngineContext& ctx, Warnings& warnings)
         if (!dep->hasBirthDate) continue;
         const int age = AgeAt(dep->birthDate, IncomeYearStart);
         if (age > 25 || engine::PermanentlyDeparted(*dep, IncomeYearStart)) continue;
-        if (age > 15 && dep->ati > DependantIncomeLimit) continue;
+        if (age > 15 && !BelowDependantIncomeLimit(dep->ati)) continue;
         const std::string text = "Dependant circumstance data incomplete";
         if (AnyEmpty(*dep, {727, 728, 731, 715, 730, 1104}) && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
     }

@@ -310,7 +310,7 @@ bool InFullTimeEducationDuringYear(const DependantFacts& dep)
 template <typename InEducation>
 static bool IncomeTestAtAge(const DependantFacts& dep, int age, int youngest, InEducation inEducation)
 {
-    const bool belowLimit = dep.ati < DependantIncomeLimit;
+    const bool belowLimit = BelowDependantIncomeLimit(dep.ati);
     if (age >= youngest && age <= 4) return true;
     if (age >= 5 && age <= 15) return inEducation() || belowLimit;
     if (age >= 16 && age <= 20) return belowLimit;

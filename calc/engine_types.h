@@ -14,6 +14,9 @@ inline constexpr int OverseasFloor = 35612;    // 01/07/1997: absences count fro
 inline constexpr int FirstJanuary1900 = 2;     // "no date yet" in the event scans
 inline constexpr int FirstJanuary3000 = 401769;  // "never"
 inline constexpr int DependantIncomeLimit = 8347;
+// The one reading of the dependant income limit: a child at exactly the limit fails it, on the
+// income screen, in the day tests, the claim check and the account alike.
+inline constexpr bool BelowDependantIncomeLimit(long double ati) { return ati < DependantIncomeLimit; }
 inline constexpr int GraceDays = 98;           // after a death and after an unconsented absence begins
 inline constexpr long double FringeBenefitFactor = 0.51L;
 

@@ -95,7 +95,7 @@ int TXGrid::ColWidths(int col) const { return columnWidth(col); }
 void TXGrid::SetColWidths(int col, int width)
 {
     setColumnWidth(col, std::max(0, width));
-    PlaceEditor();
+    FitTitleRow(ruleTitleHeight_);
 }
 
 void TXGrid::SetDefaultColWidth(int width)
@@ -196,9 +196,27 @@ void TXGrid::SetTitleLines(int lines)
     UpdateTitleHeight();
 }
 
-void TXGrid::UpdateTitleHeight()
+void TXGrid::UpdateTitleHeight() { FitTitleRow(QFontMetrics(font()).height() * titleLines_ + 4); }
+
+// The rule's height holds TitleLines lines of "W"; a title that wraps in a narrow column, or a
+// font whose lines are spaced wider than "W" is high, needs more, and a cut-off title line hides
+// what the column asks for.
+void TXGrid::FitTitleRow(int ruleHeight)
 {
-    titleHeight_ = QFontMetrics(font()).height() * titleLines_ + 4;
+    ruleTitleHeight_ = ruleHeight;
+    int needed = 0;
+    if (titleLines_ > 0) {
+        const QFontMetrics metrics(font());
+        for (int c = 0; c < ColCount(); ++c) {
+            QString title = Cells(c, 0);
+            title.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            if (title.trimmed().isEmpty())
+                continue;
+            const QRect room(0, 0, std::max(1, columnWidth(c) - 8), 1 << 16);
+            needed = std::max(needed, metrics.boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, title).height() + 4);
+        }
+    }
+    titleHeight_ = std::max(ruleHeight, needed);
     titleRow_->setFixedHeight(titleHeight_);
     updateGeometries();
     PlaceEditor();
@@ -223,7 +241,11 @@ void TXGrid::SetDisplay(const QStringList& lines)
     RebuildColumns();
 }
 
-void TXGrid::ApplyColumnTitle(int col) { SetCells(col, 0, FromWin1252(Column(col).title)); }
+void TXGrid::ApplyColumnTitle(int col)
+{
+    SetCells(col, 0, FromWin1252(Column(col).title));
+    FitTitleRow(ruleTitleHeight_);
+}
 
 void TXGrid::RebuildColumns()
 {
@@ -418,10 +440,7 @@ void TXGrid::ChangeScale(int M, int D)
     QFont scaled = font();
     SetFontPoints(scaled, RoundHalfEven(static_cast<long long>(FontPoints(scaled)) * M, D));
     setFont(scaled);
-    titleHeight_ = (M * letterHeight / D + 4) * titleLines_;
-    titleRow_->setFixedHeight(titleHeight_);
-    updateGeometries();
-    PlaceEditor();
+    FitTitleRow((M * letterHeight / D + 4) * titleLines_);
 }
 
 void TXGrid::changeEvent(QEvent* event)

@@ -151,6 +151,7 @@ private:
     void RebuildColumns();
     void ApplyColumnTitle(int col);
     void UpdateTitleHeight();
+    void FitTitleRow(int ruleHeight);
     int FirstTabStop() const;
     bool HasTabStop() const;
     void ClearRow(int row);
@@ -189,6 +190,7 @@ private:
     int tempColCount_ = 0;
     int titleLines_ = 1;
     int titleHeight_ = 0;
+    int ruleTitleHeight_ = 0;  // the height the title lines give, before fitting the titles
     bool showColHints_ = false;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 20;

@@ -218,6 +218,9 @@ void TXGrid::ShowCurrentInEditor()
                                                      : TXGridInplaceEdit::Button::None);
     editor_->setText(Cells(col_, row_));
     editor_->selectAll();
+    // A screen reader names the cell being typed into as a sighted user reads it: by the title
+    // above it and its row.
+    editor_->setAccessibleName(QStringLiteral("%1, row %2").arg(Cells(col_, 0).simplified()).arg(row_));
     syncing_ = false;
     PlaceEditor();
     if (rowCount() > 0 && columnCount() > 0) {

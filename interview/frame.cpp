@@ -82,6 +82,7 @@ TFrameWnd::TFrameWnd(QWidget* parent, TScreenTable screens) : QWidget(parent), s
     p.setColor(QPalette::Window, Qt::white);
     ClientPanel->setPalette(p);
     ClientPanel->setFocusPolicy(Qt::ClickFocus);
+    ClientPanel->setAccessibleName(QStringLiteral("Question"));
     BuildButtonBar();
 
     Backtracking = false;

@@ -156,6 +156,7 @@ void TFrameWnd::BuildImagePanel()
 
     ActionPanel = NewPanel(ImagePanel, "ActionPanel", listArea, Qt::white);
     BuildListPanel(ActionPanel, WsheetHdrLbl, lstPickList, btnRemove, "WsheetHdrLbl", "lstPickList", "btnRemove");
+    lstPickList->setAccessibleName(QStringLiteral("Existing worksheets"));
     ActionPanel->hide();
     connect(lstPickList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PickListClick(lstPickList->row(item)); });
@@ -163,6 +164,7 @@ void TFrameWnd::BuildImagePanel()
 
     PanelFreeFormSelect = NewPanel(ImagePanel, "PanelFreeFormSelect", listArea, kLightYellow);
     BuildListPanel(PanelFreeFormSelect, TextLbl3, ListBoxFFS, BitBtn2, "TextLbl3", "ListBoxFFS", "BitBtn2");
+    ListBoxFFS->setAccessibleName(QStringLiteral("FTB Navigator"));
     PanelFreeFormSelect->hide();
     connect(ListBoxFFS, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ListBoxFFSClick(ListBoxFFS->row(item)); });

@@ -399,6 +399,7 @@ void TFrameWnd::ShowFreeFormPanel(const QString& name)
         w->setPalette(p);
     }
     TextLbl3->SetCurrentSection(select ? 1 : 2);
+    ListBoxFFS->setAccessibleName(select ? QStringLiteral("Existing worksheets") : QStringLiteral("FTB Navigator"));
     PanelFreeFormSelect->show();
 }
 

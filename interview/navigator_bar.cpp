@@ -33,6 +33,7 @@ TNavigatorBar::TNavigatorBar(QWidget* parent) : QWidget(parent)
     title_->setFocusPolicy(Qt::NoFocus);
     tree_ = new TNavigatorTree(this);
     tree_->setObjectName(QStringLiteral("fcNavigator"));
+    tree_->setAccessibleName(QStringLiteral("FTB Navigator"));
     QPalette p = tree_->palette();
     p.setColor(QPalette::Base, QColor(0x00, 0x00, 0x80));  // navy
     p.setColor(QPalette::Text, Qt::white);

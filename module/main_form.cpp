@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -142,6 +143,11 @@ TMainForm::TMainForm(QWidget* owner)
     // Held down while the notes window is open.
     NotesBtn_->setCheckable(true);
     connect(NotesBtn_, &QToolButton::clicked, this, &TMainForm::NotesClick);
+    // The tool bar takes no focus, so the keyboard reaches the notes through a shortcut.
+    auto* notesKey = new QShortcut(QKeySequence(QString::fromLatin1(kNotesShortcut)), this);
+    notesKey->setObjectName(QStringLiteral("NotesShortcut"));
+    connect(notesKey, &QShortcut::activated, this, &TMainForm::NotesClick);
+    NotesBtn_->setToolTip(NotesBtn_->toolTip() + QStringLiteral(" (%1)").arg(QString::fromLatin1(kNotesShortcut)));
     HelpBtn_ = AddButton("HelpBtn", 753, 32, QStringLiteral("Help"),
                          QStringLiteral("Click on this button to display Vorn's Table of Contents (Help)."));
     HelpBtn_->setIcon(HelpIcon());

@@ -22,6 +22,8 @@ inline constexpr int kMainFormWidth = 800;
 inline constexpr int kMainFormHeight = 575;
 // Minutes of the autosave timer between saves of changed data.
 inline constexpr int kAutosaveTicks = 5;
+// Opens the notes window from the keyboard; the tool bar buttons take no focus.
+inline constexpr const char* kNotesShortcut = "Ctrl+Shift+N";
 inline constexpr int kAutosaveIntervalMs = 60000;
 inline constexpr int kStartTimersDelayMs = 2000;
 

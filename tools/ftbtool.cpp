@@ -1,20 +1,18 @@
 // ftbtool: a command-line tool over the taxpayer's data files, built on the Qt-free store.
 //
-//   ftbtool dump FILE --identity TEXT    the file as JSON on standard output
-//   ftbtool write FILE --identity TEXT   JSON from standard input into the file (a normal save)
-//   ftbtool new FILE --identity TEXT     a new file holding the identity only
-//   and the engine's commands (calc_commands.h). Every command reads its command line alike.
-//
-// Exit codes: 0 success, 2 usage error, 3 the file cannot be read or deciphered, 4 the file
-// cannot be written.
+// The file's own commands (dump, write, new) are in kFileCommands below, the engine's in
+// calc_commands.h; `ftbtool help` lists both tables and `ftbtool help COMMAND` explains one.
+// Every command reads its command line alike. Exit codes: ExitCodesText().
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc_commands.h"
@@ -30,11 +28,69 @@ namespace {
 
 constexpr int kExitOk = 0;
 
-constexpr const char* kUsage =
-    "usage: ftbtool COMMAND FILE --identity TEXT (or --identity=TEXT), options in any order\n"
-    "  dump FILE --identity TEXT    the file as JSON\n"
-    "  write FILE --identity TEXT   JSON on standard input into the file\n"
-    "  new FILE --identity TEXT     a new file holding the identity only\n";
+constexpr std::string_view kFileArguments = "FILE --identity TEXT";
+
+// The commands over the file itself; a command joins with one entry.
+const ToolCommandHelp kFileCommands[] = {
+    {"dump", kFileArguments, "the file as JSON",
+     "Opens FILE with the key made from the digits of TEXT and prints every field as JSON: each tag with "
+     "its type and value, worksheets with their rows. Nothing is written. The JSON is what write reads.",
+     "ftbtool dump ~/.local/share/vorn/DEMO.TAX --identity '123 456 782' > demo.json"},
+    {"write", kFileArguments, "JSON on standard input into the file",
+     "Reads the JSON that dump prints from standard input and saves it into FILE as the module does: the "
+     "previous version is kept as FILE.BAK. Field 1 must hold the digits of TEXT (it is set when absent); "
+     "a lodged file is locked and is not written (exit 4).",
+     "ftbtool write ~/.local/share/vorn/DEMO.TAX --identity '123 456 782' < demo.json"},
+    {"new", kFileArguments, "a new file holding the identity only",
+     "Creates FILE, which must not exist yet, holding only the identity in field 1: the return as the "
+     "host makes it before the interview has been run.",
+     "ftbtool new /tmp/SMITH.TAX --identity 'Jane Citizen 123-456-782'"},
+};
+
+const ToolCommandHelp* FindFileCommand(std::string_view name)
+{
+    for (const ToolCommandHelp& help : kFileCommands) {
+        if (help.name == name) return &help;
+    }
+    return nullptr;
+}
+
+std::string UsageText()
+{
+    std::string usage = "usage: ftbtool COMMAND FILE --identity TEXT (or --identity=TEXT), options in any order\n"
+                        "       ftbtool help [COMMAND]\n";
+    for (const ToolCommandHelp& help : kFileCommands) usage += CommandUsageLine(help);
+    usage += CalcCommandsUsage();
+    return usage + std::string(ExitCodesText());
+}
+
+// `ftbtool help`, `--help` or `-h` anywhere: the usage, or one command's help after a command word.
+std::optional<int> Help(const std::vector<std::string>& args)
+{
+    const auto asked = std::find_if(args.begin(), args.end(),
+                                    [](const std::string& a) { return a == "--help" || a == "-h"; });
+    if (args.empty() || (args[0] != "help" && asked == args.end()))
+        return std::nullopt;
+    std::string topic;
+    if (args[0] == "help" && args.size() > 1)
+        topic = args[1];
+    else if (args[0] != "help" && args[0] != *asked && !args[0].starts_with("-"))
+        topic = args[0];
+    if (topic.empty()) {
+        std::cout << UsageText();
+        return kExitOk;
+    }
+    const ToolCommandHelp* help = FindFileCommand(topic);
+    for (const CalcCommandEntry& entry : CalcCommandTable()) {
+        if (!help && entry.help.name == topic) help = &entry.help;
+    }
+    if (!help) {
+        std::cerr << "ftbtool: unknown command " << topic << "\n" << UsageText();
+        return kExitUsage;
+    }
+    std::cout << CommandHelpText(*help) << ExitCodesText();
+    return kExitOk;
+}
 
 // The store's messages go to standard error, as the tool's own.
 class StderrPrompts final : public Prompts {
@@ -53,7 +109,7 @@ public:
 
 int Usage(const std::string& problem)
 {
-    std::cerr << "ftbtool: " << problem << "\n" << kUsage << CalcCommandsUsage();
+    std::cerr << "ftbtool: " << problem << "\n" << UsageText();
     return kExitUsage;
 }
 
@@ -120,16 +176,19 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (const std::optional<int> code = Help(words))
+        return *code;
     std::ostringstream problem;
-    const std::optional<ToolCommandLine> line = ParseToolCommandLine({argv + 1, argv + argc}, problem);
+    const std::optional<ToolCommandLine> line = ParseToolCommandLine(words, problem);
     if (!line) {
-        std::cerr << problem.str() << kUsage << CalcCommandsUsage();
+        std::cerr << problem.str() << UsageText();
         return kExitUsage;
     }
     if (const CalcCommand command = FindCalcCommand(line->command))
         return command(line->options, std::cout, std::cerr);
     const Args& args = line->options;
-    if (line->command != "dump" && line->command != "write" && line->command != "new")
+    if (!FindFileCommand(line->command))
         return Usage("unknown command " + line->command);
     if (!args.tracePath.empty())
         return Usage("--trace is for the engine commands only");

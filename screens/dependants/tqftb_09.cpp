@@ -71,6 +71,7 @@ TQFTB_09::TQFTB_09()
     SetEmptyWorksheetGoes(true);
     if (FrameWnd) {
         FrameWnd->ActionPanel->show();
+        FrameWnd->lstPickList->setAccessibleName(QStringLiteral("Existing dependants"));
         int index = DependantIndex();
         if (index == kAnotherWorksheetIndex)
             index = kNewWorksheetIndex;

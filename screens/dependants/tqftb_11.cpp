@@ -108,7 +108,7 @@ void TQFTB_11::ChildFormYesNoClick(QObject*)
     const long double ati = Dollars(TaxEdit1) + Dollars(TaxEdit2) + Dollars(TaxEdit3) + Dollars(TaxEdit4) -
                             Dollars(TaxEdit5) + Dollars(TaxEdit6);
     ScreenItem = kItemInitial;
-    if (ati > DependantIncomeLimit) {
+    if (!BelowDependantIncomeLimit(ati)) {
         const std::optional<int> birth = BirthDate();
         if (!birth || AgeAtYearStart(*birth) >= 16) {
             SetIndexField(kNotQualifyingReason, kReasonIncome);

@@ -140,6 +140,7 @@ TQFTB_06::TQFTB_06()
         SetSpouseIndex(kNewWorksheetIndex);
     if (FrameWnd) {
         FrameWnd->ActionPanel->show();
+        FrameWnd->lstPickList->setAccessibleName(QStringLiteral("Existing spouses"));
         if (SpouseIndex() == kNewWorksheetIndex)
             FrameWnd->OpenWorksheetGroup(kSpouseWorksheetGroup);
         else

@@ -49,7 +49,7 @@ TQFTB_43::TQFTB_43()
         this, "TextLblYellowBox", QRect(8, 262, 614, 44),
         {R"(<s0;y6;X8>Select the recipient from the drop down list.)",
          R"(<s1;y6;X8>Enter the latest of the beginning of the income year or the beginning of receipt of this allowance.)",
-         R"(<s2;y6;X8>Enter the latest of  the end of the income year or the end of the receipt of this allowance.)"});
+         R"(<s2;y6;X8>Enter the earliest of the end of the income year or the end of the receipt of this allowance.)"});
     XGrid1->OnEnterCell = [this](QObject*, int col, int) { TextLblYellowBox->SetCurrentSection(col); };
 }
 

@@ -201,3 +201,58 @@ TEST_F(ClaimAccountTests, EachReasonInPlainWords)
 }
 
 }  // namespace
+
+// How the account names people: one blank between names, the identifier that the screens put in
+// brackets only where two people would otherwise read alike.
+struct SpokenCase {
+    const char* display;
+    std::vector<std::string> everyone;
+    SpokenForm form;
+    const char* spoken;
+};
+
+TEST(SpokenName, PeopleAreNamedAsPeopleDo)
+{
+    const std::vector<std::string> kims{"Kim Nguyen (314 159 262)", "Kim  Nguyen (TFN Exempt)"};
+    const std::vector<std::string> lilies{"Lily  Nguyen (03/09/1998)", "Lily Nguyen (12/01/2001)"};
+    const SpokenCase cases[] = {
+        {"Kim Nguyen (314 159 262)", {"Kim Nguyen (314 159 262)"}, SpokenForm::Possessive, "Kim Nguyen's"},
+        {"Lily  Nguyen (03/09/1998)", {"Lily  Nguyen (03/09/1998)"}, SpokenForm::Subject, "Lily Nguyen"},
+        {"  Ann   Marie  Lee ", {}, SpokenForm::Name, "Ann Marie Lee"},
+        {"Jo", {"Jo", "Jo"}, SpokenForm::Name, "Jo"},  // nothing to tell them apart by
+        {"Lily  Nguyen (03/09/1998)", lilies, SpokenForm::Name, "Lily Nguyen, born 03/09/1998"},
+        {"Lily  Nguyen (03/09/1998)", lilies, SpokenForm::Subject, "Lily Nguyen, born 03/09/1998,"},
+        {"Kim Nguyen (314 159 262)", kims, SpokenForm::Possessive, "Kim Nguyen's (tax file number 314 159 262)"},
+        {"Kim  Nguyen (TFN Exempt)", kims, SpokenForm::Name, "Kim Nguyen, exempt from quoting a tax file number"},
+        {"Worksheet No 2", {"Worksheet No 2"}, SpokenForm::Name, "Worksheet No 2"},
+    };
+    for (const SpokenCase& c : cases) {
+        EXPECT_EQ(SpokenName(c.display, c.everyone, c.form), c.spoken) << c.display;
+    }
+}
+
+// The same names through ftbtool explain's account: no bracketed identifier, no double blank.
+TEST_F(ClaimAccountTests, TheAccountUsesSpokenNames)
+{
+    Family f;
+    f.Income(41000).Str(1269, "1").Check(1265);
+    f.Spouse("Kim Nguyen (314 159 262)").SpouseIncome(15000).Str(1106, "1");
+    f.Marital("Kim Nguyen (314 159 262)", S, E, "");
+    f.Child("Lily  Nguyen (03/09/1998)", Day(3, 9, 1998)).Str(1106, "1");
+    f.Child("Lily Nguyen (12/01/2001)", Day(12, 1, 2001)).Str(1106, "1");
+    const std::vector<std::string> lines = Lines(ClaimAccountText(BuildClaimAccount()));
+    for (const char* line : {
+             "  Kim Nguyen's adjusted taxable income: $15,000.",
+             "  Your partner was Kim Nguyen.",
+             "  Family income used: $56,000 (yours, $41,000, and Kim Nguyen's, $15,000).",
+             "  Lily Nguyen, born 03/09/1998, is counted from 01/07/2002 to 30/06/2003: aged 3 to 4 (under 13), in "
+             "your care 100% of the time",
+         }) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(line)), lines.end()) << line;
+    }
+    for (const std::string& line : lines) {
+        for (const char* identifier : {"(314", "(03/09/1998)", "(12/01/2001)"})
+            EXPECT_EQ(line.find(identifier), std::string::npos) << line;
+        EXPECT_EQ(line.find("  ", 2), std::string::npos) << line;
+    }
+}

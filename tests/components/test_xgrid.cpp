@@ -145,6 +145,51 @@ private slots:
         QVERIFY2(bottom - top > lineHeight, qPrintable(QString("title ink %1..%2").arg(top).arg(bottom)));
     }
 
+    // The cell editor tells a screen reader which cell it edits: the column's title (its lines
+    // joined) and the row, following the user through the grid.
+    void editorCarriesItsCellName()
+    {
+        GridForm form({kStartDate, kEndDate});
+        QVERIFY(form.Show());
+        form.EnterGrid();
+        QWidget* editor = GridForm::Focus();
+        QVERIFY(editor && qobject_cast<QLineEdit*>(editor));
+        QCOMPARE(editor->accessibleName(), QStringLiteral("Start date, row 1"));
+        form.Type("01072002");
+        form.Key(Qt::Key_Tab);
+        QCOMPARE(GridForm::Focus()->accessibleName(), QStringLiteral("End date, row 1"));
+        form.Key(Qt::Key_Down);
+        QCOMPARE(GridForm::Focus()->accessibleName(), QStringLiteral("End date, row 2"));
+    }
+
+    // A title that wraps in a narrow column, or after scaling, still shows every line: the row
+    // grows past the TitleLines height rather than cut the last line off.
+    void titleRowFitsWrappedTitles()
+    {
+        GridForm form({"Start Date of\rPeriod Covered\rby this Capital Item|2|2|10||F|F||-1|0|", kEndDate});
+        form.grid->SetTitleLines(3);
+        form.grid->SetColWidths(0, 60);
+        QVERIFY(form.Show());
+        const QFontMetrics metrics(form.grid->font());
+        QString title = form.grid->Cells(0, 0);
+        title.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const auto needed = [&] {
+            return QFontMetrics(form.grid->font())
+                       .boundingRect(QRect(0, 0, form.grid->columnWidth(0) - 8, 10000), Qt::AlignTop | Qt::TextWordWrap, title)
+                       .height();
+        };
+        QVERIFY(needed() > metrics.height() * 3);
+        QVERIFY(form.grid->TitleRowHeight() >= needed() + 4);
+        QCOMPARE(form.grid->horizontalHeader()->height(), form.grid->TitleRowHeight());
+        form.grid->ChangeScale(3, 2);
+        QVERIFY(form.grid->TitleRowHeight() >= needed() + 4);
+        // Widened, the column needs fewer lines and the row shrinks back.
+        const int narrow = form.grid->TitleRowHeight();
+        form.grid->SetColWidths(0, 600);
+        QVERIFY(form.grid->TitleRowHeight() < narrow);
+        QVERIFY(form.grid->TitleRowHeight() >= needed() + 4);
+    }
+
     // ---- typing ----
 
     void typing_data()

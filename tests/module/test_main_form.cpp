@@ -76,7 +76,7 @@ private slots:
                                    << "Click on this button to use the standard Windows Calculator.";
         QTest::newRow("NotesBtn") << "NotesBtn" << 336 << 32 << true
                                   << "Clicking on this button will allow you to compose your own notes for your tax "
-                                     "return (use this feature as a handy jotter).";
+                                     "return (use this feature as a handy jotter). (Ctrl+Shift+N)";
         QTest::newRow("HelpBtn") << "HelpBtn" << 753 << 32 << true
                                  << "Click on this button to display Vorn's Table of Contents (Help).";
     }

@@ -2,6 +2,7 @@
 // between topics, and what a missing file or topic tells the user.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -67,12 +68,82 @@ std::set<int> ScreenHelpContexts()
     return contexts;
 }
 
-std::vector<HelpTopic> ModuleHelpTopics()
+std::vector<HelpTopic> HelpTopicsOf(const char* name)
 {
-    QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
+    QFile file(QString::fromStdString(HelpFilePath(name)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return ParseHelpFile(file.readAll().toStdString());
+}
+
+std::vector<HelpTopic> ModuleHelpTopics() { return HelpTopicsOf("FTB2003.HLP"); }
+
+QString PlainText(const HelpTopic& topic)
+{
+    QString text = QString::fromStdString(topic.html);
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).simplified();
+}
+
+// A figure written with thousands separators, as a number.
+qint64 FigureValue(QString text) { return text.remove(QLatin1Char(',')).toLongLong(); }
+
+// Every number of the engine's code and of the screens' texts (their string literals, not their
+// geometry), read from the sources with the comments taken out: whatever a topic quotes as a rule
+// ($ amounts, ages, weeks, days, per cent) must be one of them, so that a stale or mistyped figure
+// in the help stands out.
+std::set<qint64> FiguresOfTheCode()
+{
+    static const QRegularExpression comment(QStringLiteral("//[^\n]*|/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression literal(QStringLiteral("R\"\\((.*?)\\)\"|\"((?:[^\"\\\\\\n]|\\\\.)*)\""),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression number(QStringLiteral("\\b\\d{1,3}(?:,\\d{3})+\\b|\\b\\d+\\b"));
+    std::set<qint64> figures;
+    const auto addNumbers = [&](const QString& text) {
+        for (auto m = number.globalMatch(text); m.hasNext();)
+            figures.insert(FigureValue(m.next().captured(0)));
+    };
+    for (const QString& folder : {QStringLiteral("calc"), QStringLiteral("screens")}) {
+        QDirIterator it(QStringLiteral(FTB_SOURCE_ROOT "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromLatin1(file.readAll()).remove(comment);
+            if (folder == QLatin1String("calc")) {
+                addNumbers(code);
+                continue;
+            }
+            for (auto m = literal.globalMatch(code); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                addNumbers(match.captured(1) + QLatin1Char(' ') + match.captured(2));
+            }
+        }
+    }
+    return figures;
+}
+
+// The figures that a topic quotes as rules and that `known` lacks, as they stand in the text.
+QStringList UnknownFigures(const HelpTopic& topic, const std::set<qint64>& known)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("\\$(\\d[\\d,]*)|\\b(\\d[\\d,]*) ?(?:weeks?|days?|years?|per cent|%)"
+                       "|\\b(?:aged?|ages|under|over|turns?|reached?) (\\d+)(?: (?:to|or|and) (\\d+))?"
+                       "|\\b(\\d+)-year-olds?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList unknown;
+    const QString text = PlainText(topic);
+    for (auto m = figure.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
+            const QString value = match.captured(group);
+            if (!value.isEmpty() && !known.count(FigureValue(value)))
+                unknown << match.captured(0);
+        }
+    }
+    return unknown;
 }
 
 // Why a topic is a stand-in rather than a real one: no heading, fewer than two paragraphs, too few
@@ -86,8 +157,8 @@ QString StandInFault(const HelpTopic& topic)
         return QStringLiteral("fewer than two paragraphs");
     QString text = html;
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    if (text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() < 60)
-        return QStringLiteral("fewer than 60 words");
+    if (text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() < 90)
+        return QStringLiteral("fewer than 90 words");
     if (text.contains(QStringLiteral("stand-in"), Qt::CaseInsensitive))
         return QStringLiteral("marked as a stand-in");
     return {};
@@ -138,11 +209,17 @@ private slots:
         QVERIFY(contexts.size() > 20);
         // The maintenance screens' own contexts and the links in their texts.
         contexts.insert({573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 587, 591});
-        for (int context : contexts) {
-            const auto topic = FindHelpTopic(topics, context);
-            QVERIFY2(topic, qPrintable(QStringLiteral("no topic for %1").arg(context)));
-            const QString fault = StandInFault(*topic);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("topic %1: %2").arg(context).arg(fault)));
+        for (int context : contexts)
+            QVERIFY2(FindHelpTopic(topics, context), qPrintable(QStringLiteral("no topic for %1").arg(context)));
+        const std::set<qint64> known = FiguresOfTheCode();
+        QVERIFY(known.count(8347) && known.count(98));
+        for (const HelpTopic& topic : topics) {
+            const QString fault = StandInFault(topic);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("topic %1: %2").arg(topic.context).arg(fault)));
+            const QStringList unknown = UnknownFigures(topic, known);
+            QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("topic %1 quotes figures no screen or rule uses: %2")
+                                                       .arg(topic.context)
+                                                       .arg(unknown.join(QStringLiteral(", ")))));
         }
         std::set<int> seen;
         static const QRegularExpression anchor(QStringLiteral("href=\"#([^\"]*)\""));
@@ -155,7 +232,46 @@ private slots:
                          qPrintable(QStringLiteral("topic %1 links to %2").arg(topic.context).arg(target)));
             }
         }
-        QVERIFY(QFile::exists(QString::fromStdString(HelpFilePath("VORN2003.HLP"))));
+        // The host's contents page and its Family Tax Benefit item.
+        const std::vector<HelpTopic> host = HelpTopicsOf("VORN2003.HLP");
+        QCOMPARE(host.size(), std::size_t(2));
+        for (int context : {1, 2}) {
+            const auto topic = FindHelpTopic(host, context);
+            QVERIFY2(topic, qPrintable(QString::number(context)));
+            const QString fault = StandInFault(*topic);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("host topic %1: %2").arg(context).arg(fault)));
+            for (auto m = anchor.globalMatch(QString::fromStdString(topic->html)); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                QVERIFY2(FindHelpTopic(host, target.toInt()),
+                         qPrintable(QStringLiteral("host topic %1 links to %2").arg(context).arg(target)));
+            }
+        }
+    }
+
+    // The figure check: a figure that the code has passes, a stale or mistyped one is named, in
+    // each way a topic writes figures; years and dates are not figures of a rule.
+    void figuresAreChecked_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QStringList>("unknown");
+        QTest::newRow("limit") << "an income below $8,347" << QStringList{};
+        QTest::newRow("stale limit") << "an income below $7,662" << QStringList{"$7,662"};
+        QTest::newRow("weeks") << "absent for 26 weeks or more" << QStringList{};
+        QTest::newRow("weeks mistyped") << "absent for 28 weeks or more" << QStringList{"28 weeks"};
+        QTest::newRow("ages") << "children aged 16 to 20, and those under 5" << QStringList{};
+        QTest::newRow("age mistyped") << "children aged 16 to 23" << QStringList{"aged 16 to 23"};
+        QTest::newRow("per cent") << "at least 10 per cent of the time, not 33%" << QStringList{"33%"};
+        QTest::newRow("dates and years") << "from 1 July 2002 to 30 June 2003 (the 2002-03 year)" << QStringList{};
+    }
+
+    void figuresAreChecked()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QStringList, unknown);
+        const std::vector<HelpTopic> topics =
+            ParseHelpFile(("<section id=\"700\"><h2>T</h2><p>" + sentence + "</p></section>").toStdString());
+        QCOMPARE(topics.size(), std::size_t(1));
+        QCOMPARE(UnknownFigures(topics[0], FiguresOfTheCode()), unknown);
     }
 
     // What makes a topic a stand-in: the check itself must catch the one-line topics it replaces.
@@ -163,7 +279,7 @@ private slots:
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<bool>("real");
-        const QString para = QStringLiteral("<p>%1</p>").arg(QStringLiteral("word ").repeated(40));
+        const QString para = QStringLiteral("<p>%1</p>").arg(QStringLiteral("word ").repeated(45));
         QTest::newRow("two paragraphs") << QStringLiteral("<h2>Title</h2>") + para + para << true;
         QTest::newRow("one line") << QStringLiteral("<h2>Spouses</h2><p>Who counts as your spouse.</p>") << false;
         QTest::newRow("no heading") << para + para << false;
@@ -191,7 +307,7 @@ private slots:
         QDir().mkpath(folder);
         HelpViewerWindow window;
         window.resize(640, 720);
-        for (int context : {542, 511, 539, 570, 577}) {
+        for (int context : {542, 511, 539, 555, 585, 570, 577}) {
             QVERIFY(window.ShowTopic(HelpFilePath("FTB2003.HLP"), context));
             window.show();
             QCoreApplication::processEvents();

@@ -244,6 +244,27 @@ private slots:
         QVERIFY(DataChanged);
     }
 
+    // The tool bar takes no focus: the shortcut that the button's tooltip names opens the notes
+    // from the keyboard, and a second press brings the same window back.
+    void shortcutOpensTheNotes()
+    {
+        TMainForm* form = Form();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(NotesBtn()->toolTip().endsWith(QStringLiteral("(Ctrl+Shift+N)")));
+        QVERIFY(!form->NotesWindow());
+        QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        TNotesForm* notes = form->NotesWindow();
+        QVERIFY(notes && notes->isVisible());
+        QVERIFY(NotesBtn()->isChecked());
+        SaveScreenshot(*form, notes, QStringLiteral("notes_by_shortcut"));
+        QApplication::setActiveWindow(form);
+        QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->NotesWindow(), notes);
+        QTest::keyClick(notes->Notes, Qt::Key_Escape);
+        QVERIFY(!form->NotesWindow());
+    }
+
     // Tab leaves the memo for the Close button (no tab is typed), and Enter presses it.
     void keyboardAlone()
     {

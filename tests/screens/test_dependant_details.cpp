@@ -314,13 +314,16 @@ void TestDependantDetails::income_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("17, at the limit") << "01/02/1985" << QStringList{"8347", "0", "0", "0", "0", "0"} << 7832 << -1
+    QTest::newRow("17, a dollar below the limit") << "01/02/1985" << QStringList{"8346", "0", "0", "0", "0", "0"}
+                                                  << 7832 << -1 << QStringList{};
+    // At exactly the limit the child fails, as the engine's income test has it.
+    QTest::newRow("17, at the limit") << "01/02/1985" << QStringList{"8347", "0", "0", "0", "0", "0"} << 7831 << 2
                                       << QStringList{};
     // Every amount counts, the maintenance paid against the rest.
     QTest::newRow("17, the sum over the limit") << "01/02/1985" << QStringList{"5000", "1000", "1000", "1000", "500", "152"}
                                                 << 7831 << 2 << QStringList{};
-    QTest::newRow("17, maintenance brings it down") << "01/02/1985"
-                                                    << QStringList{"5000", "1000", "1000", "1000", "500", "153"}
+    QTest::newRow("17, maintenance brings it below") << "01/02/1985"
+                                                     << QStringList{"5000", "1000", "1000", "1000", "500", "154"}
                                                     << 7832 << -1 << QStringList{};
     QTest::newRow("a field left blank") << "01/02/1985" << QStringList{"8348", "0", "", "0", "0", "0"} << 7830 << -1
                                         << QStringList{kIncomeMissing};

@@ -13,6 +13,7 @@
 #include "qtest_suites.h"
 #include "screen_fixture.h"
 #include "screen_table.h"
+#include "xgrid.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ QStringList Unnamed(const std::vector<QWidget*>& chain)
             unnamed << Describe(w);
     }
     return unnamed;
+}
+
+// Every visible control inside `root` that can take the focus in any way (Tab or a click), the
+// frame's and the table's own parts included, that a screen reader could not name.
+QStringList UnnamedFocusable(QWidget* root)
+{
+    std::vector<QWidget*> focusable;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            focusable.push_back(w);
+    }
+    return Unnamed(focusable);
 }
 
 // The first step of the chain that goes against reading order; empty when there is none.
@@ -109,6 +122,18 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + unnamed.join(", ")));
         const QString fault = TabOrderFault(screen, chain);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        // The whole frame around the screen, and each table with its cell editor showing.
+        QStringList frameUnnamed = UnnamedFocusable(run.frame);
+        for (TXGrid* grid : screen->findChildren<TXGrid*>()) {
+            if (!grid->isVisible() || !grid->isEnabled())
+                continue;
+            grid->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            frameUnnamed += UnnamedFocusable(run.frame);
+        }
+        frameUnnamed.removeDuplicates();
+        QVERIFY2(frameUnnamed.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + frameUnnamed.join(", ")));
     }
 
     // The checks on a small form: a nameless edit is reported, a named one is not; Tab running up
@@ -131,6 +156,15 @@ private slots:
         QVERIFY(TabOrderFault(&form, TabChain(&form)).isEmpty());
         QWidget::setTabOrder(left2, left1);
         QVERIFY(TabOrderFault(&form, TabChain(&form)).contains(QStringLiteral("to ") + Describe(left1)));
+        // A panel that takes the focus only on a click is out of the Tab chain but not of the walk.
+        auto* panel = new QWidget(&form);
+        panel->setObjectName(QStringLiteral("Panel"));
+        panel->setFocusPolicy(Qt::ClickFocus);
+        panel->show();
+        left2->setAccessibleName(QStringLiteral("Second"));
+        QCOMPARE(UnnamedFocusable(&form), QStringList{Describe(panel)});
+        panel->setAccessibleName(QStringLiteral("Panel"));
+        QVERIFY(UnnamedFocusable(&form).isEmpty());
     }
 };
 

@@ -80,6 +80,8 @@ private slots:
     void blindRateQuestion();
     void blindRatePeriods_data();
     void blindRatePeriods();
+    void blindRateNotes_data();
+    void blindRateNotes();
     void waiverHidesMore();
 
     void screenshots();
@@ -349,6 +351,31 @@ void TestSpouseTables::blindRatePeriods()
     QCOMPARE(f.PromptTexts(), error.isEmpty() ? QStringList{} : QStringList{error});
     if (error.isEmpty())
         QCOMPARE(TableCells(kBlindRateTable), cells);
+}
+
+// The note follows the column; a period ends on the earlier of the year's end and the receipt's.
+void TestSpouseTables::blindRateNotes_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("recipient") << 0 << "Select the recipient from the drop down list.";
+    QTest::newRow("start") << 1
+                           << "Enter the latest of the beginning of the income year or the beginning of receipt of "
+                              "this allowance.";
+    QTest::newRow("end") << 2
+                         << "Enter the earliest of the end of the income year or the end of the receipt of this "
+                            "allowance.";
+}
+
+void TestSpouseTables::blindRateNotes()
+{
+    QFETCH(int, col);
+    QFETCH(QString, note);
+    ScreenRun f(ProductionScreenTable());
+    AddAnnAndBob();
+    f.Start(7824);
+    QVERIFY(f.Find<TXGrid>("XGrid1")->SelectCell(col, 1));
+    QCOMPARE(LabelText(f.Find<TTextLbl>("TextLblYellowBox")).simplified(), note);
 }
 
 // --- 7825: the waiver --------------------------------------------------------------------------------

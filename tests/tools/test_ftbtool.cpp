@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -296,3 +299,45 @@ TEST_F(Ftbtool, AmountsInOneForm)
 }
 
 }  // namespace
+
+// `ftbtool help`, `--help` and `-h` print the usage on standard output and succeed; `help COMMAND`
+// (or COMMAND --help) explains that command with an example, which the README shows as well.
+TEST_F(Ftbtool, HelpExplainsEveryCommand)
+{
+    const Result usage = Run("help");
+    EXPECT_EQ(usage.code, 0);
+    EXPECT_EQ(usage.err, "");
+    EXPECT_NE(usage.out.find("usage: ftbtool COMMAND"), std::string::npos);
+    EXPECT_NE(usage.out.find("exit codes:\n  0  done"), std::string::npos);
+    for (const char* alias : {"--help", "-h"}) {
+        const Result r = Run(alias);
+        EXPECT_EQ(r.code, 0) << alias;
+        EXPECT_EQ(r.out, usage.out) << alias;
+    }
+
+    std::vector<std::string> commands;
+    std::istringstream lines(usage.out);
+    for (std::string line; std::getline(lines, line) && line != "exit codes:";) {
+        if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ')
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    for (const char* expected : {"dump", "write", "new", "validate", "profile", "relevant", "payers", "derive", "explain"})
+        EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
+
+    const std::string readme = ReadText(FTB_README_PATH);
+    ASSERT_FALSE(readme.empty());
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const Result help = Run("help " + command);
+        EXPECT_EQ(help.code, 0);
+        EXPECT_TRUE(help.out.starts_with("usage: ftbtool " + command + " FILE")) << help.out;
+        EXPECT_NE(help.out.find("example:\n  ftbtool " + command + " "), std::string::npos) << help.out;
+        EXPECT_EQ(Run(command + " --help").out, help.out);
+        EXPECT_NE(readme.find("ftbtool " + command + " "), std::string::npos) << "no example in the README";
+    }
+
+    const Result unknown = Run("help list");
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("unknown command list"), std::string::npos);
+}
