@@ -314,6 +314,25 @@ bool RecordIsWritten(const FieldValue& v)
     }
 }
 
+FieldValue AsReadBack(const FieldValue& value)
+{
+    FieldValue back;
+    if (!RecordIsWritten(value))
+        return back;
+    SecureBytes bytes;
+    Writer w(bytes);
+    WriteRecord(w, kMinFieldTag, value);
+    Reader r(bytes);
+    std::int32_t tag = 0;
+    std::uint8_t type = 0;
+    if (!r.I32(tag) || !r.U8(type))
+        return back;
+    back.type = static_cast<TDataType>(type);
+    if (!ReadPayload(r, back) || !NormalizeFieldRecord(back))
+        return FieldValue{};
+    return back;
+}
+
 SecureBytes BuildPlainData(std::string* dump)
 {
     SecureBytes out;
