@@ -1,12 +1,13 @@
 // ftbtool: a command-line tool over the taxpayer's data files, built on the Qt-free store.
 //
-//   ftbtool dump FILE --identity TEXT    the file as JSON on standard output
+//   ftbtool dump FILE --identity TEXT [--accept-damage]
+//                                        the file as JSON on standard output
 //   ftbtool write FILE --identity TEXT   JSON from standard input into the file (a normal save)
 //   ftbtool new FILE --identity TEXT     a new file holding the identity only
 //   and the engine's commands (calc_commands.h). Every command reads its command line alike.
 //
-// Exit codes: 0 success, 2 usage error, 3 the file cannot be read or deciphered, 4 the file
-// cannot be written.
+// Exit codes: 0 success, 2 usage error, 3 the file cannot be read or deciphered, or its family
+// benefit answers are damaged, 4 the file cannot be written.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -32,9 +33,17 @@ constexpr int kExitOk = 0;
 
 constexpr const char* kUsage =
     "usage: ftbtool COMMAND FILE --identity TEXT (or --identity=TEXT), options in any order\n"
-    "  dump FILE --identity TEXT    the file as JSON\n"
+    "  dump FILE --identity TEXT    the file as JSON (--accept-damage: damaged family benefit answers too)\n"
     "  write FILE --identity TEXT   JSON on standard input into the file\n"
     "  new FILE --identity TEXT     a new file holding the identity only\n";
+
+// One line of standard error per line of `text`.
+void Tell(const std::string& text)
+{
+    std::istringstream lines(Cp1252ToUtf8(text));
+    for (std::string line; std::getline(lines, line);)
+        std::cerr << "ftbtool: " << line << "\n";
+}
 
 // The store's messages go to standard error, as the tool's own.
 class StderrPrompts final : public Prompts {
@@ -42,7 +51,7 @@ public:
     PromptAnswer Message(PromptIcon, PromptButtons, PromptAnswer defaultAnswer, const std::string&,
                          const std::string& text) override
     {
-        std::cerr << "ftbtool: " << Cp1252ToUtf8(text) << "\n";
+        Tell(text);
         return defaultAnswer;
     }
     std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
@@ -68,11 +77,19 @@ void StartRun(const Args& a)
     DataFileName = CurrentFileName = a.file;
 }
 
-int Dump(const Args& a)
+int Dump(const Args& a, bool acceptDamage)
 {
     StartRun(a);
-    if (OpenDataFile(a.file) != kOpenReadToEnd)
-        return kExitUnreadable;
+    const OpenReport report = ReadDataFile(a.file);
+    if (report.code != kOpenReadToEnd) {
+        Tell(OpenFailureText(a.file, report));
+        if (report.code != kOpenDamagedAnswers)
+            return kExitUnreadable;
+        if (!acceptDamage) {
+            Tell("damaged: --accept-damage dumps the answers as they are");
+            return kExitUnreadable;
+        }
+    }
     std::cout << StoreToJson().dump(2) << "\n";
     return std::cout.flush() ? kExitOk : kExitUnwritable;
 }
@@ -120,8 +137,16 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
+    // dump's own option; the shared parser knows the options every command takes.
+    std::vector<std::string> words(argv + 1, argv + argc);
+    bool acceptDamage = false;
+    if (!words.empty() && words.front() == "dump") {
+        const auto before = words.size();
+        std::erase(words, std::string("--accept-damage"));
+        acceptDamage = words.size() != before;
+    }
     std::ostringstream problem;
-    const std::optional<ToolCommandLine> line = ParseToolCommandLine({argv + 1, argv + argc}, problem);
+    const std::optional<ToolCommandLine> line = ParseToolCommandLine(words, problem);
     if (!line) {
         std::cerr << problem.str() << kUsage << CalcCommandsUsage();
         return kExitUsage;
@@ -136,7 +161,7 @@ int main(int argc, char** argv)
     StderrPrompts prompts;
     SetPrompts(&prompts);
     if (line->command == "dump")
-        return Dump(args);
+        return Dump(args, acceptDamage);
     if (line->command == "write")
         return Write(args);
     return New(args);
