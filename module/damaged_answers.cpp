@@ -16,12 +16,13 @@ std::string HelpNote()
 
 int OpenRunDataFile(const std::string& name)
 {
-    const int opened = OpenDataFile(name);
-    if (opened != kOpenDamagedAnswers)
-        return opened;
-
-    // The report again, for its words; the store holds the damaged answers either way.
     const OpenReport damaged = ReadDataFile(name);
+    if (damaged.code != kOpenDamagedAnswers) {
+        if (damaged.code != kOpenReadToEnd)
+            ShowError(OpenFailureText(name, damaged));
+        return damaged.code;
+    }
+
     const std::string what = "The family benefit answers in the file " + name + " are damaged: they no longer match " +
                              "the check value written when the file was last saved" +
                              (damaged.savedAt.empty() ? std::string() : ", on " + damaged.savedAt) +

@@ -71,7 +71,8 @@ std::string Digest(std::string_view savedTime, bool asSaved)
     c.Text(kPrefix);
     c.Text(savedTime);
     for (int tag : FamilyCheckedTags()) {
-        const FieldValue value = asSaved ? AsReadBack(FieldRecord(tag)) : FieldRecord(tag);
+        FieldValue scratch;
+        const FieldValue& value = asSaved ? AsReadBack(FieldRecord(tag), scratch) : FieldRecord(tag);
         if (!RecordIsWritten(value))
             continue;
         c.U32(static_cast<std::uint32_t>(tag));

@@ -59,6 +59,16 @@ TEST_F(FamilyCheck, ASavedFileReopensMatching)
     oddCheck.bytes[0] = 7;
     PutFieldRecord(1251, oddCheck);
     PutFieldRecord(1258, TextValue(std::string(300, 'L')));
+    FieldValue strayInRow = TextValue("ab");
+    strayInRow.bytes[7] = 'z';
+    FieldValue oddCheckInRow = CheckValue(true);
+    oddCheckInRow.bytes = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+    FieldValue profiles = FieldRecord(777);
+    profiles.rows->push_back(Row(2, 1121, strayInRow));
+    profiles.rows->push_back(Row(2, 1122, ListValue({"x", std::string("y\0z", 3), "w\r\nv"})));
+    profiles.rows->push_back(Row(2, 1123, oddCheckInRow));
+    profiles.rows->push_back(Row(2, 1124, ListValue({})));
+    PutFieldRecord(777, profiles);
     ASSERT_EQ(SaveDataFile(Path("A.TAX")), 0);
     EXPECT_EQ(GetFieldStr(kFamilyCheckTag).rfind("FTBCHECK1 ", 0), 0u);
     EXPECT_FALSE(FamilyAnswersReadOnly);
