@@ -5,7 +5,7 @@
 
 #include <string>
 
-// The message's caption, and the help topic that explains it.
+// The message's caption, and the help topic of that title that explains it.
 inline constexpr const char* kDamagedAnswersCaption = "Damaged family benefit answers";
 inline constexpr int kDamagedAnswersHelpContext = 595;
 

@@ -321,7 +321,7 @@ std::string OtherVersion(std::span<const std::uint8_t> plain)
     return version;
 }
 
-std::string BlockWord(std::size_t n) { return n == 1 ? "byte" : "bytes"; }
+std::string ByteWord(std::size_t n) { return n == 1 ? "byte" : "bytes"; }
 
 }  // namespace
 
@@ -334,7 +334,7 @@ std::string OpenFailureReason(const OpenReport& r)
             return std::string(kInvalidFileFormat) + ": the file is empty, so it is not a tax return file.";
         if (r.size < kCipherBlock)
             return std::string(kInvalidFileFormat) + ": the file holds only " + std::to_string(r.size) + " " +
-                   BlockWord(r.size) + ", less than one block of 8, so it is not a tax return file.";
+                   ByteWord(r.size) + ", less than one block of 8, so it is not a tax return file.";
         return std::string(kInvalidFileFormat) + ": its " + std::to_string(r.size) +
                " bytes are not a whole number of blocks of 8, so it is not a tax return file, or it has been cut short.";
     case kOpenBadSignature:

@@ -11,6 +11,8 @@
 #include "data_format.h"
 #include "field_store.h"
 #include "ftb_exports.h"
+#include "help_file.h"
+#include "help_viewer.h"
 #include "main_form.h"
 #include "qtest_suites.h"
 #include "run_state.h"
@@ -175,6 +177,19 @@ private slots:
         QCOMPARE(GetFieldVal(kAmount), 9999.0L);
         QVERIFY(FamilyAnswersReadOnly);
         QCOMPARE(int(FreeDLLResources()), 1);
+    }
+
+    // The topic the message names: under its caption, and plain that the host's fields are not
+    // covered.
+    void theHelpTopicExplainsTheMessage()
+    {
+        QFile file(QString::fromStdString(HelpFilePath("FTB2003.HLP")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto topic = FindHelpTopic(ParseHelpFile(file.readAll().toStdString()), kDamagedAnswersHelpContext);
+        QVERIFY(topic);
+        QCOMPARE(topic->title, std::string(kDamagedAnswersCaption));
+        QVERIFY(topic->html.find("other parts of your tax return are not covered") != std::string::npos);
+        QVERIFY(topic->html.find(".BAK") != std::string::npos);
     }
 
     void aWholeFileOpensWithoutAWord()
