@@ -11,6 +11,7 @@
 #include "cipher.h"
 #include "data_file.h"
 #include "data_format.h"
+#include "family_check.h"
 #include "field_store.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -201,6 +202,26 @@ void BM_SaveLargeFileWithoutFlush(benchmark::State& state)
     SetSaveFileOps(nullptr);
 }
 BENCHMARK(BM_SaveLargeFileWithoutFlush)->Unit(benchmark::kMillisecond);
+
+// The check value of the family benefit answers alone, as each save writes it and each open compares
+// it: beside BM_SaveLargeFileWithoutFlush and BM_OpenLargeFile, its share of their cost.
+void BM_StampFamilyCheck(benchmark::State& state)
+{
+    BuildLargeStore();
+    for (auto _ : state)
+        StampFamilyCheck(0);
+}
+BENCHMARK(BM_StampFamilyCheck)->Unit(benchmark::kMillisecond);
+
+void BM_VerifyFamilyCheck(benchmark::State& state)
+{
+    BuildLargeStore();
+    StampFamilyCheck(0);
+    for (auto _ : state)
+        if (VerifyFamilyCheck().state != FamilyCheckState::Match)
+            std::abort();
+}
+BENCHMARK(BM_VerifyFamilyCheck)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndLoadPlainOnly(benchmark::State& state)
 {

@@ -345,7 +345,7 @@ std::string_view ExitCodesText()
            "  0  done (validate: the claim is complete)\n"
            "  1  validate: the claim has warnings\n"
            "  2  usage error\n"
-           "  3  the file cannot be read or deciphered\n"
+           "  3  the file cannot be read or deciphered, or its family benefit answers are damaged\n"
            "  4  the file or the trace cannot be written (a lodged file is locked)\n";
 }
 

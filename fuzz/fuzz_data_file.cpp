@@ -1,5 +1,6 @@
 // Fuzzes the reading of data files: plain bytes into the store, and deciphering followed by the
-// same. Whatever the reader accepts, the writer must write back so that it reads the same again.
+// same. Whatever the reader accepts, the writer must write back so that it reads the same again,
+// with a check value of the family benefit answers that the next open finds matching.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "cipher.h"
 #include "data_format.h"
+#include "family_check.h"
 #include "field_store.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -31,6 +33,13 @@ void Load(std::span<const std::uint8_t> plain, bool tailLost)
     ScreenHistory.clear();
     if (LoadPlainData(plain, tailLost).status == PlainLoadStatus::BadSignature)
         return;
+    StampFamilyCheck(0);
+    // A check value under another tag (only damage puts one there) is an alarm of its own.
+    bool displaced = false;
+    for (int tag = kMinFieldTag; tag <= kMaxFieldTag; ++tag) {
+        const FieldValue& v = FieldRecord(tag);
+        displaced = displaced || (tag != kFamilyCheckTag && v.type == dtString && v.text.starts_with("FTBCHECK1 "));
+    }
     const SecureBytes once = BuildPlainData();
     CreateFieldStore();
     ScreenHistory.clear();
@@ -38,6 +47,8 @@ void Load(std::span<const std::uint8_t> plain, bool tailLost)
         std::abort();  // the reader refuses what the writer wrote
     if (BuildPlainData() != once)
         std::abort();  // writing what was read does not give the same file
+    if (!displaced && VerifyFamilyCheck().state != FamilyCheckState::Match)
+        std::abort();  // a save's own check value fails on the next open
 }
 
 }  // namespace

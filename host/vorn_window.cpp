@@ -204,9 +204,13 @@ bool VornWindow::PrepareDataFile()
     IdentityText = identityEdit_->text().toLatin1().toStdString();
     const std::string name = path.toLatin1().toStdString();
     bool ok = true;
+    bool damagedAnswers = false;
     if (QFileInfo::exists(path)) {
-        // A file that cannot be read is left alone; the open has told the user why.
-        ok = OpenDataFile(name) == kOpenReadToEnd;
+        // A file that cannot be read is left alone; the open has told the user why. Damaged family
+        // benefit answers are the module's to explain: the file is left alone and the module started.
+        const int opened = OpenDataFile(name);
+        ok = opened == kOpenReadToEnd;
+        damagedAnswers = opened == kOpenDamagedAnswers;
     } else {
         SetFieldStr(1, IdentityText);
         Log(QStringLiteral("Created %1").arg(QDir::toNativeSeparators(path)));
@@ -220,6 +224,10 @@ bool VornWindow::PrepareDataFile()
     }
     FreeFieldStore();
     ResetRunState();
+    if (damagedAnswers) {
+        Log(QStringLiteral("The family benefit answers are damaged: the host's fields were not written"));
+        return true;
+    }
     if (!ok)
         statusLabel_->setText(QStringLiteral("The data file could not be prepared; the interview was not started."));
     return ok;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "family_check.h"
 #include "field_store.h"
 #include "personalise.h"
 
@@ -60,15 +61,18 @@ std::vector<int> FTBDataFields()
 
 bool DeleteAllFTBData()
 {
+    // The check value is no answer: it alone asks nothing, and it goes with the answers it covers
+    // (the next save writes it afresh).
     std::vector<int> held;
     for (int tag : FTBDataFields()) {
-        if (FieldFilled(tag))
+        if (tag != kFamilyCheckTag && FieldFilled(tag))
             held.push_back(tag);
     }
     if (held.empty())
         return true;
     if (!AskWarningYesNo(kDeleteAllFTBDataText, kDeleteAllFTBDataCaption))
         return false;
+    held.push_back(kFamilyCheckTag);
     ClearFields(held);
     ClearScreenHistory();
     return true;

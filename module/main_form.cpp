@@ -87,6 +87,8 @@ bool DeveloperKeywordGiven(const QStringList& arguments)
 std::string BuildCaption()
 {
     std::string caption = "Vorn " + std::to_string(kIncomeYear) + " - " + CurrentFileName;
+    if (FamilyAnswersReadOnly)
+        caption += " (read-only: damaged family benefit answers)";
     if (IsLodged()) {
         caption += " (Lodged on " + Trim(GetFieldText(1478)) + " at " + Trim(GetFieldText(1490)) +
                    ".  Ref:" + Trim(GetFieldText(1479)) + ")";
@@ -253,7 +255,7 @@ void TMainForm::Timer1Timer()
 {
     StoreOpenNotes();
     ++autosaveTicks_;
-    if (!DataChanged || IsLodged() || autosaveTicks_ < kAutosaveTicks)
+    if (!DataChanged || IsLodged() || FamilyAnswersReadOnly || autosaveTicks_ < kAutosaveTicks)
         return;
     // No tick may arrive while the save runs (it can ask the user through the dialog).
     const bool running = Timer1_->isActive();
@@ -289,6 +291,10 @@ bool TMainForm::SaveWithDialog()
 {
     if (IsLodged()) {
         ShowLodgedMessage();
+        return false;
+    }
+    if (FamilyAnswersReadOnly) {
+        ShowError(kReadOnlyAnswersText);
         return false;
     }
     if (ScreenShowing) {

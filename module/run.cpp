@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "damaged_answers.h"
 #include "data_file.h"
 #include "field_store.h"
 #include "frame.h"
@@ -99,9 +100,12 @@ extern "C" FTB_EXPORT void RunFTBModule(void* hostAppWindow, void* hostNotifyWin
         IdentityText = ShortString(identityText);
         SetFieldStr(1, IdentityText);
         DataFileName = ShortString(dataFilePath);
+        FamilyAnswersReadOnly = false;
         // A file that cannot be read is reported by the open; the run goes on with what was read.
-        const int opened = OpenDataFile(DataFileName);
-        g_keepUnreadableFile = opened != kOpenReadToEnd && opened != kOpenBadRecord && opened != ENOENT;
+        // Damaged family benefit answers stay read-only unless the user took the backup.
+        const int opened = OpenRunDataFile(DataFileName);
+        g_keepUnreadableFile = opened != kOpenReadToEnd && opened != kOpenBadRecord && opened != ENOENT &&
+                               opened != kOpenDamagedAnswers;
         ProcessPendingMessages();
         // The window and its frame outlive a run; a later run starts it afresh.
         if (!MainForm) {
@@ -141,9 +145,11 @@ extern "C" FTB_EXPORT unsigned char FreeDLLResources()
     try {
         // A save that could not be written has been reported to the user; the store is kept so
         // that nothing more is lost, and the host learns that the run did not end cleanly.
-        if (!g_keepUnreadableFile && SaveDataFile(DataFileName) != 0)
+        // Damaged answers opened read-only are never written: the user was told so at the start.
+        if (!g_keepUnreadableFile && !FamilyAnswersReadOnly && SaveDataFile(DataFileName) != 0)
             return 0;
         g_keepUnreadableFile = false;
+        FamilyAnswersReadOnly = false;
         FreeFieldStore();
         ScreenHistory.clear();
         if (FrameWnd)

@@ -9,12 +9,14 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "cipher.h"
 #include "data_format.h"
+#include "family_check.h"
 #include "field_store.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -102,7 +104,7 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 
 // Reads a whole file; returns 0 or errno.
 template <class Buffer>
-int ReadWholeFile(const std::string& name, Buffer& out)
+int ReadWholeFile(const std::string& name, Buffer& out, std::time_t* modified = nullptr)
 {
     Fd f(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (f.fd < 0)
@@ -112,6 +114,8 @@ int ReadWholeFile(const std::string& name, Buffer& out)
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
+    if (modified)
+        *modified = st.st_mtime;
     out.clear();
     out.reserve(std::size_t(st.st_size));
     std::uint8_t chunk[65536];
@@ -286,55 +290,159 @@ std::string ChangeFileExt(const std::string& name, const std::string& ext)
 
 bool SaveLockSet() { return GetFieldText(kTagSaveLock) == kSaveLockText; }
 
-int OpenDataFile(const std::string& name)
+namespace {
+
+// Versions of the data file differ in the year of the signature only: "Vorn Return Keeper'YYYY ...".
+constexpr std::size_t kSignatureYear = 19;
+
+std::string ShownTime(std::time_t t)
 {
+    std::tm local{};
+    char text[32];
+    if (!::localtime_r(&t, &local) || std::strftime(text, sizeof text, "%d/%m/%Y at %H:%M", &local) == 0)
+        return {};
+    return text;
+}
+
+// The signature of a plain file of another version; empty when it is none (a wrong key or damage).
+std::string OtherVersion(std::span<const std::uint8_t> plain)
+{
+    if (plain.size() < kFileSignature.size())
+        return {};
+    const std::string_view found(reinterpret_cast<const char*>(plain.data()), kFileSignature.size());
+    const auto year = found.substr(kSignatureYear, 4);
+    const bool sameElsewhere = found.substr(0, kSignatureYear) == kFileSignature.substr(0, kSignatureYear) &&
+                               found.substr(kSignatureYear + 4) == kFileSignature.substr(kSignatureYear + 4);
+    if (!sameElsewhere || !std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    std::string version(found);
+    while (!version.empty() && version.back() == ' ')
+        version.pop_back();
+    return version;
+}
+
+std::string ByteWord(std::size_t n) { return n == 1 ? "byte" : "bytes"; }
+
+}  // namespace
+
+std::string OpenFailureReason(const OpenReport& r)
+{
+    switch (r.code) {
+    case kOpenReadToEnd: return {};
+    case kOpenInvalidFormat:
+        if (r.size == 0)
+            return std::string(kInvalidFileFormat) + ": the file is empty, so it is not a tax return file.";
+        if (r.size < kCipherBlock)
+            return std::string(kInvalidFileFormat) + ": the file holds only " + std::to_string(r.size) + " " +
+                   ByteWord(r.size) + ", less than one block of 8, so it is not a tax return file.";
+        return std::string(kInvalidFileFormat) + ": its " + std::to_string(r.size) +
+               " bytes are not a whole number of blocks of 8, so it is not a tax return file, or it has been cut short.";
+    case kOpenBadSignature:
+        return "It does not open with this taxpayer's identity: it was saved under another identity, it is not a tax "
+               "return file, or it is damaged.";
+    case kOpenUnknownVersion:
+        return "It was saved by another version of the program (\"" + r.version + "\"), which this version cannot read.";
+    case kOpenBadRecord:
+        return "The file is damaged or cut short at that point: only the answers before it were read.";
+    case kOpenDamagedAnswers:
+        return "The family benefit answers in it are damaged: they no longer match the check value written when the "
+               "file was last saved" + (r.savedAt.empty() ? std::string() : ", on " + r.savedAt) + ".";
+    case ENOENT: return "There is no such file.";
+    case EACCES:
+    case EPERM: return "You do not have permission to read it.";
+    case EISDIR: return "It is a folder, not a file.";
+    default: return "It could not be read: " + (r.detail.empty() ? Reason(r.code) : r.detail) + ".";
+    }
+}
+
+std::string OpenFailureText(const std::string& name, const OpenReport& r)
+{
+    if (r.code == kOpenReadToEnd)
+        return {};
+    PlainLoadResult load;
+    load.badTag = r.badTag;
+    load.lastTag = r.lastTag;
+    const std::string first = r.code == kOpenBadRecord ? BadRecordMessage(load) : "Unable to open file - " + name;
+    return first + "\n" + OpenFailureReason(r);
+}
+
+OpenReport ReadDataFile(const std::string& name)
+{
+    OpenReport report;
     KeyText = KeyDigits(IdentityText.empty() && FileLoaded ? GetFieldStr(kTagIdentity) : IdentityText);
     FileLoaded = false;
     RemoveStalePlainCopy(name);
 
     std::vector<std::uint8_t> enciphered;
-    if (const int err = ReadWholeFile(name, enciphered)) {
-        ShowError("Unable to open file - " + name + " (" + Reason(err) + ")");
-        return err;
+    std::time_t modified = 0;
+    if (const int err = ReadWholeFile(name, enciphered, &modified)) {
+        report.code = err;
+        return report;
     }
+    report.size = enciphered.size();
 
     DecipherResult plain;
     try {
         const FileKey key = MakeKey(KeyText);
         plain = DecipherBytes(enciphered, key);
     } catch (const std::exception& e) {
-        ShowError("Unable to open file - " + name + " (" + e.what() + ")");
-        return EIO;
+        report.code = EIO;
+        report.detail = e.what();
+        return report;
     }
     if (plain.status == DecipherStatus::InvalidFormat) {
-        ShowError(kInvalidFileFormat);
-        return kOpenInvalidFormat;
+        report.code = kOpenInvalidFormat;
+        return report;
     }
 
     const PlainLoadResult loaded = LoadPlainData(plain.plain, plain.status == DecipherStatus::BadFinalBlock);
     switch (loaded.status) {
     case PlainLoadStatus::BadSignature:
-        ShowError("Unable to open file - " + name);
+        report.version = OtherVersion(plain.plain);
+        report.code = report.version.empty() ? kOpenBadSignature : kOpenUnknownVersion;
         KeyText.clear();
         CurrentFileName.clear();
         FileLoaded = false;
         ScreenSection = 0;
         ScreenItem = 0;
-        return kOpenBadSignature;
+        return report;
     case PlainLoadStatus::BadRecord:
-        ShowError(BadRecordMessage(loaded));
-        RefreshCaption();
-        return kOpenBadRecord;
-    case PlainLoadStatus::Complete: break;
+        report.code = kOpenBadRecord;
+        report.badTag = loaded.badTag;
+        report.lastTag = loaded.lastTag;
+        FamilyAnswersReadOnly = false;
+        break;
+    case PlainLoadStatus::Complete: {
+        const FamilyCheckResult check = VerifyFamilyCheck();
+        FamilyAnswersReadOnly = check.state == FamilyCheckState::Mismatch;
+        if (FamilyAnswersReadOnly) {
+            report.code = kOpenDamagedAnswers;
+            report.savedAt = check.savedAt.empty() ? ShownTime(modified) : check.savedAt;
+        }
+        break;
+    }
     }
     RefreshCaption();
-    return kOpenReadToEnd;
+    return report;
+}
+
+int OpenDataFile(const std::string& name)
+{
+    const OpenReport report = ReadDataFile(name);
+    if (report.code != kOpenReadToEnd && report.code != kOpenDamagedAnswers)
+        ShowError(OpenFailureText(name, report));
+    return report.code;
 }
 
 int SaveDataFile(const std::string& name)
 {
     if (SaveLockSet())
         return 0;
+    if (FamilyAnswersReadOnly) {
+        // Saving would bless the damaged answers with a new check value.
+        ShowError("Unable to save file - " + name + "\n" + kReadOnlyAnswersText);
+        return EROFS;
+    }
     // A save that writes nothing must not leave the lock set, or the lodged return would never be
     // written.
     const FieldValue lockBefore = FieldRecord(kTagSaveLock);
@@ -357,6 +465,7 @@ int SaveDataFile(const std::string& name)
     bool replaced = false;
     std::string reason;
     try {
+        StampFamilyCheck(std::time(nullptr));
         const SecureBytes plain = BuildPlainData(DeveloperMode ? &dump : nullptr);
         const FileKey key = MakeKey(KeyText);
         const SecureBytes enciphered = EncipherBytes(plain, key);

@@ -1,5 +1,6 @@
 #include "data_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -312,6 +313,80 @@ bool RecordIsWritten(const FieldValue& v)
     case dtWorksheet: return v.rows && !v.rows->empty();
     default: return false;
     }
+}
+
+namespace {
+
+bool ZeroBytes(const ValueBytes& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+// Lines the reader splits back as they are: none holds a 0 byte or a CR LF of its own.
+bool ListReadsBack(const std::optional<FieldList>& list)
+{
+    if (!list)
+        return false;
+    for (const std::string& line : *list)
+        if (line.find('\0') != std::string::npos || line.find("\r\n") != std::string::npos)
+            return false;
+    return true;
+}
+
+// True when writing `v` (a record, or a row with `inRow`) and reading it back gives `v` exactly,
+// so the common case needs no copy; false when in doubt.
+bool ReadsBackAsItIs(const FieldValue& v, bool inRow)
+{
+    if (v.type > dtWorksheet || (v.type != dtString && !v.text.empty()) || (v.type != dtList && v.list) ||
+        (v.type != dtWorksheet && v.rows) || (inRow && v.rows))
+        return false;
+    switch (v.type) {
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt: return true;
+    case dtString: return v.text.size() <= kMaxFieldText && ZeroBytes(v.bytes);
+    case dtSmallStr:
+        if (inRow)
+            return v.bytes[0] <= kMaxSmallStr;
+        return v.bytes[0] >= 1 && v.bytes[0] <= kMaxSmallStr &&
+               std::all_of(v.bytes.begin() + 1 + v.bytes[0], v.bytes.end(), [](std::uint8_t b) { return b == 0; });
+    case dtCheckbox: {
+        static constexpr ValueBytes kChecked{1};
+        return inRow || v.bytes == kChecked;
+    }
+    case dtList: return ZeroBytes(v.bytes) && ListReadsBack(v.list) && (inRow || !v.list->empty());
+    case dtWorksheet:
+        if (inRow)
+            return ZeroBytes(v.bytes);
+        if (!ZeroBytes(v.bytes) || !v.rows || v.rows->empty())
+            return false;
+        return std::all_of(v.rows->begin(), v.rows->end(),
+                           [](const WorksheetRow& row) { return ReadsBackAsItIs(row.value, true); });
+    default: return ZeroBytes(v.bytes);
+    }
+}
+
+}  // namespace
+
+const FieldValue& AsReadBack(const FieldValue& value, FieldValue& scratch)
+{
+    if (ReadsBackAsItIs(value, false))
+        return value;
+    scratch = FieldValue{};
+    if (!RecordIsWritten(value))
+        return scratch;
+    SecureBytes bytes;
+    Writer w(bytes);
+    WriteRecord(w, kMinFieldTag, value);
+    Reader r(bytes);
+    std::int32_t tag = 0;
+    std::uint8_t type = 0;
+    if (!r.I32(tag) || !r.U8(type))
+        return scratch;
+    scratch.type = static_cast<TDataType>(type);
+    if (!ReadPayload(r, scratch) || !NormalizeFieldRecord(scratch))
+        scratch = FieldValue{};
+    return scratch;
 }
 
 SecureBytes BuildPlainData(std::string* dump)

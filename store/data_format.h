@@ -18,6 +18,11 @@ static_assert(kFileSignature.size() == 55);
 // left out, so they read back as absent).
 bool RecordIsWritten(const FieldValue& value);
 
+// The record as an open of a file holding `value` loads it: written by the file's writer, read
+// back by its reader. A record that is not written reads back as an empty dtNone one. Returns
+// `value` itself when it reads back as it is, else `scratch` holding what reads back.
+const FieldValue& AsReadBack(const FieldValue& value, FieldValue& scratch);
+
 // The plain file of the store and the run state (ScreenSection, ScreenItem, ScreenHistory), with
 // the records in ascending tag order. With `dump`, also appends one readable line per written
 // number, text and check box record.

@@ -495,6 +495,8 @@ const FieldValue& FieldRecord(int tag)
     return ValidFieldTag(tag) ? Rec(tag) : kNone;
 }
 
+bool NormalizeFieldRecord(FieldValue& value) { return Normalize(value, false); }
+
 void PutFieldRecord(int tag, FieldValue value)
 {
     if (!ValidFieldTag(tag) || !Normalize(value, false)) return;

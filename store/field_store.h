@@ -109,6 +109,8 @@ const char* DataTypeName(TDataType type);
 // unknown type ordinal is ignored.
 const FieldValue& FieldRecord(int tag);
 void PutFieldRecord(int tag, FieldValue value);
+// Reduces `value` to what PutFieldRecord keeps of it; false for an unknown type ordinal.
+bool NormalizeFieldRecord(FieldValue& value);
 
 // --- Numbers held as x87 bytes ---------------------------------------------------------------------
 long double BytesToExtended(const ValueBytes& bytes);

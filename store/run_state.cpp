@@ -9,6 +9,7 @@ std::string KeyText;
 bool FileLoaded = false;
 int ScreenSection = 0;
 int ScreenItem = 0;
+bool FamilyAnswersReadOnly = false;
 
 namespace {
 // The identity and the key made from it are the taxpayer's: wiped, not merely dropped.
@@ -29,4 +30,5 @@ void ResetRunState()
     FileLoaded = false;
     ScreenSection = 0;
     ScreenItem = 0;
+    FamilyAnswersReadOnly = false;
 }

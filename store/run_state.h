@@ -10,6 +10,9 @@ extern std::string KeyText;          // digits of the identity text; keys the da
 extern bool FileLoaded;              // a data file has been read into the store in this process
 extern int ScreenSection;            // the screen to show: section * 100 + item
 extern int ScreenItem;
+// The family benefit answers in the store failed their check value and are kept for reading only:
+// SaveDataFile writes nothing while this is set.
+extern bool FamilyAnswersReadOnly;
 
 // Clears the run state above (a fresh process state; used between runs and by tests).
 void ResetRunState();

@@ -32,9 +32,11 @@ constexpr std::string_view kFileArguments = "FILE --identity TEXT";
 
 // The commands over the file itself; a command joins with one entry.
 const ToolCommandHelp kFileCommands[] = {
-    {"dump", kFileArguments, "the file as JSON",
+    {"dump", "FILE --identity TEXT [--accept-damage]", "the file as JSON",
      "Opens FILE with the key made from the digits of TEXT and prints every field as JSON: each tag with "
-     "its type and value, worksheets with their rows. Nothing is written. The JSON is what write reads.",
+     "its type and value, worksheets with their rows. Nothing is written. The JSON is what write reads. "
+     "Family benefit answers that fail their check value are refused (exit 3) unless --accept-damage is "
+     "given, which dumps them as they are.",
      "ftbtool dump ~/.local/share/vorn/DEMO.TAX --identity '123 456 782' > demo.json"},
     {"write", kFileArguments, "JSON on standard input into the file",
      "Reads the JSON that dump prints from standard input and saves it into FILE as the module does: the "
@@ -92,13 +94,21 @@ std::optional<int> Help(const std::vector<std::string>& args)
     return kExitOk;
 }
 
+// One line of standard error per line of `text`.
+void Tell(const std::string& text)
+{
+    std::istringstream lines(Cp1252ToUtf8(text));
+    for (std::string line; std::getline(lines, line);)
+        std::cerr << "ftbtool: " << line << "\n";
+}
+
 // The store's messages go to standard error, as the tool's own.
 class StderrPrompts final : public Prompts {
 public:
     PromptAnswer Message(PromptIcon, PromptButtons, PromptAnswer defaultAnswer, const std::string&,
                          const std::string& text) override
     {
-        std::cerr << "ftbtool: " << Cp1252ToUtf8(text) << "\n";
+        Tell(text);
         return defaultAnswer;
     }
     std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
@@ -124,11 +134,19 @@ void StartRun(const Args& a)
     DataFileName = CurrentFileName = a.file;
 }
 
-int Dump(const Args& a)
+int Dump(const Args& a, bool acceptDamage)
 {
     StartRun(a);
-    if (OpenDataFile(a.file) != kOpenReadToEnd)
-        return kExitUnreadable;
+    const OpenReport report = ReadDataFile(a.file);
+    if (report.code != kOpenReadToEnd) {
+        Tell(OpenFailureText(a.file, report));
+        if (report.code != kOpenDamagedAnswers)
+            return kExitUnreadable;
+        if (!acceptDamage) {
+            Tell("damaged: --accept-damage dumps the answers as they are");
+            return kExitUnreadable;
+        }
+    }
     std::cout << StoreToJson().dump(2) << "\n";
     return std::cout.flush() ? kExitOk : kExitUnwritable;
 }
@@ -176,9 +194,16 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    std::vector<std::string> words(argv + 1, argv + argc);
     if (const std::optional<int> code = Help(words))
         return *code;
+    // dump's own option; the shared parser knows the options every command takes.
+    bool acceptDamage = false;
+    if (!words.empty() && words.front() == "dump") {
+        const auto before = words.size();
+        std::erase(words, std::string("--accept-damage"));
+        acceptDamage = words.size() != before;
+    }
     std::ostringstream problem;
     const std::optional<ToolCommandLine> line = ParseToolCommandLine(words, problem);
     if (!line) {
@@ -195,7 +220,7 @@ int main(int argc, char** argv)
     StderrPrompts prompts;
     SetPrompts(&prompts);
     if (line->command == "dump")
-        return Dump(args);
+        return Dump(args, acceptDamage);
     if (line->command == "write")
         return Write(args);
     return New(args);

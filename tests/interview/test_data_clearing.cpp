@@ -2,6 +2,7 @@
 // wording, Yes clearing and No keeping, and the full FTB-data deletion with its kept fields and the
 // screen history.
 #include "data_clearing.h"
+#include "family_check.h"
 #include "engine_extras_support.h"
 #include "qtest_suites.h"
 
@@ -108,8 +109,9 @@ private slots:
     {
         Store s;
         ScreenHistory = {7803, 7804, 7805};
-        // Answers that a full deletion keeps are no FTB data to lose.
+        // Answers that a full deletion keeps are no FTB data to lose, nor is the check value of a save.
         s.family.Str(1268, "1").Str(1269, "0").Check(1277).Str(1281, "-1");
+        s.family.Str(kFamilyCheckTag, "FTBCHECK1 the check value of the last save");
         QVERIFY(DeleteAllFTBData());
         QCOMPARE(s.prompts.Shown().size(), std::size_t(0));
         QCOMPARE(ScreenHistory.size(), std::size_t(3));
@@ -129,6 +131,7 @@ private slots:
         f.Str(1242, "x").Num(1246, 3).Check(1290).Marital("Single", Day(1, 7, 2002), Day(30, 6, 2003));
         f.Str(1268, "1").Str(1269, "1").Check(1277).Str(1281, "38").Str(1297, "k").Str(1298, "k");
         f.Num(96, 20000).Str(1300, "EI");  // the host's and the file's own tags
+        f.Str(kFamilyCheckTag, "FTBCHECK1 the check value of the last save");
         f.Spouse("Jo Roe (123456782)");
         f.Child("Ann", Day(1, 1, 2000));
         FieldValue derived;
@@ -147,7 +150,7 @@ private slots:
                              "deletion?\rIf you select \"Yes\" all FTB data will be lost."));
         QCOMPARE(s.prompts.Shown()[0].caption, std::string("Warning You Are About to Delete Data"));
         QCOMPARE(s.prompts.Shown()[0].icon, PromptIcon::Warning);
-        for (int tag : {1242, 1246, 1290, 1250, 770, 771, 773})
+        for (int tag : {1242, 1246, 1290, 1250, 770, 771, 773, kFamilyCheckTag})
             QVERIFY2(FieldEmpty(tag) == yes, qPrintable(QString::number(tag)));
         for (int tag : {1268, 1269, 1277, 1281, 1297, 1298, 96, 1300})
             QVERIFY2(FieldFilled(tag), qPrintable(QString::number(tag)));

@@ -139,14 +139,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("runIdentity");
         QTest::addColumn<QByteArray>("contents");  // empty: a real data file
-        QTest::newRow("wrong identity") << QByteArray("999") << QByteArray();
-        QTest::newRow("not a data file") << kIdentity << QByteArray("plain text, not enciphered!!");
+        QTest::addColumn<QString>("reason");       // the message's second line
+        QTest::newRow("wrong identity") << QByteArray("999") << QByteArray()
+                                        << QStringLiteral("It does not open with this taxpayer's identity: it was saved "
+                                                          "under another identity, it is not a tax return file, or it "
+                                                          "is damaged.");
+        QTest::newRow("not a data file") << kIdentity << QByteArray("plain text, not enciphered!!")
+                                         << QStringLiteral("Invalid file format: its 28 bytes are not a whole number of "
+                                                           "blocks of 8, so it is not a tax return file, or it has been "
+                                                           "cut short.");
     }
 
     void unreadableFileIsReportedAndNeverOverwritten()
     {
         QFETCH(QByteArray, runIdentity);
         QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
         MakeDataFile(file_, kIdentity, 500, "earlier answer");
         if (!contents.isEmpty()) {
             QFile f(file_);
@@ -163,6 +171,8 @@ private slots:
             Run(file_, runIdentity);
             QCOMPARE(prompts.Shown().size(), std::size_t(1));
             QCOMPARE(prompts.Shown()[0].icon, PromptIcon::Error);
+            QCOMPARE(QString::fromStdString(prompts.Shown()[0].text),
+                     QStringLiteral("Unable to open file - ") + file_ + QLatin1Char('\n') + reason);
             QCOMPARE(GetFieldStr(500), std::string());
             QCOMPARE(int(FreeDLLResources()), 1);
         }

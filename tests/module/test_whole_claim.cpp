@@ -295,8 +295,9 @@ void TestWholeClaim::reopenedClaimKeepsEveryAnswer()
     for (const QString& tag : before.keys() + after.keys())
         if (before.value(tag) != after.value(tag) && !changed.contains(tag))
             changed << tag;
-    // Where the second run stopped, and whether Prev is refused there, are the run's own state.
-    for (const QString& state : {QStringLiteral("1277"), QStringLiteral("1281")})
+    // Where the second run stopped, whether Prev is refused there, and the check value of the
+    // answers (it carries the time of its save) are the run's own state.
+    for (const QString& state : {QStringLiteral("1277"), QStringLiteral("1281"), QStringLiteral("1296")})
         changed.removeAll(state);
     QCOMPARE(changed, QStringList{QStringLiteral("1248")});
     QCOMPARE(after.value(QStringLiteral("1248")).toObject().value(QStringLiteral("value")).toDouble(), 500.0);

@@ -17,6 +17,7 @@
 #include "cipher.h"
 #include "data_file.h"
 #include "data_format.h"
+#include "family_check.h"
 #include "field_store.h"
 #include "run_state.h"
 #include "scripted_prompts.h"

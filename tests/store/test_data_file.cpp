@@ -1,6 +1,7 @@
 // The plain format, the records a save writes, and what an open loads and reports.
 #include "data_file_fixture.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,9 +13,17 @@ namespace {
 
 constexpr const char* kIdentity = "123 456 782";
 
-// The plain bytes of the three records every minimal save writes around a record under test.
+// The plain bytes of the four records every minimal save writes around a record under test; the
+// check value of the family benefit answers holds the time of the save, so it is taken as saved.
 PlainBuilder IdentityRecord(PlainBuilder b) { return std::move(b.I32(1).Raw({4, 11}).Text(kIdentity)); }
-PlainBuilder& Trailer(PlainBuilder& b) { return b.I32(960).Raw({2}).Number(60012).I32(1300).Raw({5, 2}).Text("EI"); }
+PlainBuilder& Trailer(PlainBuilder& b)
+{
+    const std::string check = GetFieldStr(kFamilyCheckTag);
+    EXPECT_EQ(check.size(), 94u);
+    b.I32(960).Raw({2}).Number(60012);
+    b.I32(kFamilyCheckTag).Raw({4, int(check.size())}).Text(check);
+    return b.I32(1300).Raw({5, 2}).Text("EI");
+}
 
 Bytes SavedPlain(const std::string& path)
 {
@@ -36,7 +45,7 @@ std::string Dump(const Bytes& b)
 
 class SaveFormat : public DataFileTest {};
 
-TEST_F(SaveFormat, MinimalStoreWritesHeaderAndThreeRecords)
+TEST_F(SaveFormat, MinimalStoreWritesHeaderAndFourRecords)
 {
     IdentityText = kIdentity;
     SetFieldStr(1, kIdentity);
@@ -247,27 +256,86 @@ TEST_F(OpenFile, HistoryCutShortLoadsTheEntriesPresent)
     EXPECT_FALSE(FileLoaded);  // no record was read
 }
 
-TEST_F(OpenFile, FailuresAreReportedAndLoadNothing)
+// What the open of `path` reports when the process may not read it: as the superuser, whom no
+// permission stops, it is asked of a child process that has given its rights up.
+std::pair<int, std::string> OpenWithoutPermission(const std::string& path)
+{
+    ::chmod(path.c_str(), 0);
+    if (::geteuid() != 0) {
+        const OpenReport r = ReadDataFile(path);
+        return {r.code, OpenFailureText(path, r)};
+    }
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {-1, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(1);
+        const OpenReport r = ReadDataFile(path);
+        const std::string text = std::to_string(r.code) + "|" + OpenFailureText(path, r);
+        const bool written = ::write(pipe[1], text.data(), text.size()) == ssize_t(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+        text.append(buf, std::size_t(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::size_t bar = text.find('|');
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bar == std::string::npos)
+        return {-1, "the child could not open the file"};
+    return {std::stoi(text.substr(0, bar)), text.substr(bar + 1)};
+}
+
+// Every kind of file that does not open: the result, and the reason on the message's second line.
+TEST_F(OpenFile, FailuresAreReportedWithTheirReason)
 {
     IdentityText = kIdentity;
     FillSampleStore(kIdentity);
     ASSERT_EQ(SaveDataFile(Path("GOOD.TAX")), 0);
+    const Bytes good = ReadBytes(Path("GOOD.TAX"));
+    Bytes random(1024);
+    std::uint32_t seed = 2003;
+    for (std::uint8_t& b : random)
+        b = std::uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
     WriteBytes(Path("EMPTY.TAX"), {});
-    WriteBytes(Path("SHORT.TAX"), {1, 2, 3, 4, 5, 6, 7});
+    WriteBytes(Path("SEVEN.TAX"), {1, 2, 3, 4, 5, 6, 7});
+    WriteBytes(Path("RANDOM.TAX"), random);
+    WriteBytes(Path("CUT.TAX"), Bytes(good.begin(), good.begin() + 100));
+    WriteBytes(Path("NEXTYEAR.TAX"),
+               EncipherPlain(PlainBuilder().Text("Vorn Return Keeper'2004 (c) Ovel National Revenue Dept ").I32(0).I32(0).I32(0).bytes,
+                             kIdentity));
     std::filesystem::create_directory(Path("DIR.TAX"));
 
     struct Case {
         const char* file;
         const char* identity;
         int result;
-        std::string message;
+        std::string reason;
     };
     const Case cases[] = {
-        {"MISSING.TAX", kIdentity, ENOENT, "Unable to open file - " + Path("MISSING.TAX") + " (No such file or directory)"},
-        {"DIR.TAX", kIdentity, EISDIR, "Unable to open file - " + Path("DIR.TAX") + " (Is a directory)"},
-        {"EMPTY.TAX", kIdentity, kOpenInvalidFormat, "Invalid file format"},
-        {"SHORT.TAX", kIdentity, kOpenInvalidFormat, "Invalid file format"},
-        {"GOOD.TAX", "123 456 783", kOpenBadSignature, "Unable to open file - " + Path("GOOD.TAX")},
+        {"MISSING.TAX", kIdentity, ENOENT, "There is no such file."},
+        {"DIR.TAX", kIdentity, EISDIR, "It is a folder, not a file."},
+        {"EMPTY.TAX", kIdentity, kOpenInvalidFormat, "Invalid file format: the file is empty, so it is not a tax return file."},
+        {"SEVEN.TAX", kIdentity, kOpenInvalidFormat,
+         "Invalid file format: the file holds only 7 bytes, less than one block of 8, so it is not a tax return file."},
+        {"CUT.TAX", kIdentity, kOpenInvalidFormat,
+         "Invalid file format: its 100 bytes are not a whole number of blocks of 8, so it is not a tax return file, or "
+         "it has been cut short."},
+        {"RANDOM.TAX", kIdentity, kOpenBadSignature,
+         "It does not open with this taxpayer's identity: it was saved under another identity, it is not a tax return "
+         "file, or it is damaged."},
+        {"GOOD.TAX", "123 456 783", kOpenBadSignature,
+         "It does not open with this taxpayer's identity: it was saved under another identity, it is not a tax return "
+         "file, or it is damaged."},
+        {"NEXTYEAR.TAX", kIdentity, kOpenUnknownVersion,
+         "It was saved by another version of the program (\"Vorn Return Keeper'2004 (c) Ovel National Revenue Dept\"), "
+         "which this version cannot read."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -281,15 +349,38 @@ TEST_F(OpenFile, FailuresAreReportedAndLoadNothing)
         prompts_.Clear();
         prompts_.Expect(PromptAnswer::Ok);
         EXPECT_EQ(OpenDataFile(Path(c.file)), c.result);
-        EXPECT_EQ(OnlyMessage(), c.message);
+        EXPECT_EQ(OnlyMessage(), "Unable to open file - " + Path(c.file) + "\n" + c.reason);
         EXPECT_EQ(prompts_.Shown().back().icon, PromptIcon::Error);
         EXPECT_TRUE(Snapshot() == before);
         EXPECT_FALSE(FileLoaded);
-        const bool wrongHeader = c.result == kOpenBadSignature;
+        const bool wrongHeader = c.result == kOpenBadSignature || c.result == kOpenUnknownVersion;
         EXPECT_EQ(CurrentFileName, wrongHeader ? "" : "before");
         EXPECT_EQ(ScreenSection, wrongHeader ? 0 : 78);
         EXPECT_EQ(KeyText, wrongHeader ? "" : KeyDigits(c.identity));
     }
+
+    // Cut at a block boundary, the file reads up to the cut.
+    CreateFieldStore();
+    IdentityText = kIdentity;
+    WriteBytes(Path("BLOCKS.TAX"), Bytes(good.begin(), good.begin() + 160));
+    prompts_.Clear();
+    prompts_.Expect(PromptAnswer::Ok);
+    EXPECT_EQ(OpenDataFile(Path("BLOCKS.TAX")), kOpenBadRecord);
+    const std::string message = OnlyMessage();
+    EXPECT_EQ(message.rfind("Error reading file, field tag = ", 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(" last tag = 96\nThe file is damaged or cut short at that point: only the answers "
+                                  "before it were read."))
+        << message;
+    EXPECT_EQ(FilledTags(), (std::vector<int>{1, 5, 9, 96}));
+
+    const auto [code, text] = OpenWithoutPermission(Path("GOOD.TAX"));
+    EXPECT_EQ(code, EACCES);
+    EXPECT_EQ(text, "Unable to open file - " + Path("GOOD.TAX") + "\nYou do not have permission to read it.");
+
+    ::chmod(Path("GOOD.TAX").c_str(), 0600);
+    CreateFieldStore();
+    EXPECT_EQ(ReadDataFile(Path("GOOD.TAX")).code, kOpenReadToEnd);
+    EXPECT_EQ(OpenFailureText(Path("GOOD.TAX"), OpenReport{}), "");
 }
 
 TEST_F(OpenFile, KeyComesFromTagOneWhenNoIdentityAfterALoad)
@@ -396,7 +487,8 @@ TEST_F(SaveRules, DeveloperModeWritesTheReadableDump)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(dump,
               "1 smallstring 123456782\n5 Numeric 7\n9 Checkbox \n96 Currency 1234.5\n"
-              "301 string a text of some length\n960 Currency 60012\n1300 smallstring EI\n");
+              "301 string a text of some length\n960 Currency 60012\n1296 string " + GetFieldStr(kFamilyCheckTag) +
+                  "\n1300 smallstring EI\n");
     EXPECT_EQ(mode, 0600u);
 }
 

@@ -9,6 +9,7 @@ using namespace testdata;
 namespace {
 
 constexpr const char* kIdentity = "987654321";
+constexpr const char* kCutShort = "\nThe file is damaged or cut short at that point: only the answers before it were read.";
 
 class DamagedFile : public DataFileTest {
 protected:
@@ -93,17 +94,18 @@ TEST_F(DamagedFile, ReportedByKind)
         std::string message;
     };
     const Case cases[] = {
-        {"empty", {}, kIdentity, kOpenInvalidFormat, "Invalid file format"},
-        {"less than a block", Bytes(good_.begin(), good_.begin() + 7), kIdentity, kOpenInvalidFormat, "Invalid file format"},
-        {"not whole blocks", oddSize, kIdentity, kOpenInvalidFormat, "Invalid file format"},
-        {"wrong identity", good_, "987654320", kOpenBadSignature, "Unable to open file - " + Path("BAD.TAX")},
-        {"no identity", good_, "", kOpenBadSignature, "Unable to open file - " + Path("BAD.TAX")},
+        {"empty", {}, kIdentity, kOpenInvalidFormat, "Invalid file format: the file is empty"},
+        {"less than a block", Bytes(good_.begin(), good_.begin() + 7), kIdentity, kOpenInvalidFormat,
+         "Invalid file format: the file holds only 7 bytes"},
+        {"not whole blocks", oddSize, kIdentity, kOpenInvalidFormat, "Invalid file format: its "},
+        {"wrong identity", good_, "987654320", kOpenBadSignature, "It does not open with this taxpayer's identity"},
+        {"no identity", good_, "", kOpenBadSignature, "It does not open with this taxpayer's identity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome o = Open(c.bytes, c.identity);
         EXPECT_EQ(o.result, c.result);
-        EXPECT_EQ(OnlyMessage(), c.message);
+        EXPECT_EQ(OnlyMessage().rfind("Unable to open file - " + Path("BAD.TAX") + "\n" + c.message, 0), 0u);
         EXPECT_TRUE(FilledTags().empty());
         EXPECT_TRUE(ScreenHistory.empty());
     }
@@ -136,13 +138,15 @@ TEST_F(DamagedFile, FlippedBitInEachBlock)
             bytes[block * 8 + std::size_t(bit / 8)] ^= std::uint8_t(1u << (bit % 8));
             const Outcome o = Open(bytes);
             ASSERT_LE(o.messages, 1u);
-            EXPECT_EQ(o.result != kOpenReadToEnd, o.messages == 1u);
+            // Damaged family benefit answers are for the caller to explain, with the backup.
+            EXPECT_EQ(o.result != kOpenReadToEnd && o.result != kOpenDamagedAnswers, o.messages == 1u);
             if (block * 8 < kSignature.size()) {
                 EXPECT_EQ(o.result, kOpenBadSignature);
                 EXPECT_TRUE(FilledTags().empty());
             }
-            // Records after the garbled block may read as other values: there is no check sum.
-            ExpectOnlyOriginalRecords(o.Loaded() ? block * 8 : 0, 0);
+            // The host's records after the garbled block may read as other values: only the module's
+            // own carry a check value.
+            ExpectOnlyOriginalRecords(o.Loaded() || o.result == kOpenDamagedAnswers ? block * 8 : 0, 0);
         }
     }
 }
@@ -203,7 +207,7 @@ TEST_F(DamagedFile, InvalidRecordsStopTheLoadAndKeepWhatWasRead)
         plain.bytes.insert(plain.bytes.end(), c.record.begin(), c.record.end());
         const Outcome o = Open(EncipherPlain(plain.bytes, kIdentity));
         EXPECT_EQ(o.result, kOpenBadRecord);
-        EXPECT_EQ(OnlyMessage(), "Error reading file, field tag = " + std::to_string(c.tag) + " last tag = 20");
+        EXPECT_EQ(OnlyMessage(), "Error reading file, field tag = " + std::to_string(c.tag) + " last tag = 20" + kCutShort);
         EXPECT_EQ(FilledTags(), (std::vector<int>{1, 20}));
         EXPECT_EQ(GetFieldVal(20), 42.0L);
         EXPECT_EQ(ScreenHistory, std::vector<std::int32_t>{7803});
@@ -219,7 +223,7 @@ TEST_F(DamagedFile, HeaderCutBeforeTheHistoryIsReported)
         plain.resize(keep);
         const Outcome o = Open(EncipherPlain(plain, kIdentity));
         EXPECT_EQ(o.result, kOpenBadRecord);
-        EXPECT_EQ(OnlyMessage(), "Error reading file, field tag = 0 last tag = 0");
+        EXPECT_EQ(OnlyMessage(), "Error reading file, field tag = 0 last tag = 0" + std::string(kCutShort));
         EXPECT_FALSE(FileLoaded);
     }
 }

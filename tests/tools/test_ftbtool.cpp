@@ -1,6 +1,7 @@
 // ftbtool as a user runs it: JSON in and out, exit codes and messages.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cipher.h"
+#include "data_file.h"
+#include "data_format.h"
 #include "field_store.h"
+#include "run_state.h"
 
 using nlohmann::ordered_json;
 
@@ -58,13 +63,13 @@ protected:
 
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-    Result Run(const std::string& args, const std::string& input = "")
+    Result Run(const std::string& args, const std::string& input = "", const std::string& prefix = "")
     {
         {
             std::ofstream in(Path("stdin"), std::ios::binary);
             in << input;
         }
-        const std::string cmd = std::string(FTBTOOL_PATH) + " " + args + " <" + Path("stdin") + " >" + Path("stdout") +
+        const std::string cmd = prefix + std::string(FTBTOOL_PATH) + " " + args + " <" + Path("stdin") + " >" + Path("stdout") +
                                 " 2>" + Path("stderr");
         const int status = std::system(cmd.c_str());
         Result r;
@@ -114,6 +119,16 @@ ordered_json Sample()
 
 const std::string kId = "--identity '123 456 782'";
 
+// A dump without the check value of the family benefit answers, which each save writes afresh
+// with its time.
+ordered_json WithoutCheck(const std::string& dump)
+{
+    ordered_json j = ordered_json::parse(dump);
+    EXPECT_EQ(j["fields"]["1296"]["value"].get<std::string>().rfind("FTBCHECK1 ", 0), 0u);
+    j["fields"].erase("1296");
+    return j;
+}
+
 TEST_F(Ftbtool, WriteThenDumpGivesTheSameJsonBack)
 {
     const ordered_json sample = Sample();
@@ -121,12 +136,12 @@ TEST_F(Ftbtool, WriteThenDumpGivesTheSameJsonBack)
     ASSERT_EQ(w.code, 0) << w.err;
     const Result d = Run("dump " + Path("A.TAX") + " " + kId);
     ASSERT_EQ(d.code, 0) << d.err;
-    EXPECT_EQ(ordered_json::parse(d.out), sample);
-    EXPECT_EQ(d.out, sample.dump(2) + "\n");
+    EXPECT_EQ(WithoutCheck(d.out), sample);
+    EXPECT_EQ(WithoutCheck(d.out).dump(2), sample.dump(2));
 
     // And once more through the tool's own output.
     ASSERT_EQ(Run("write " + Path("B.TAX") + " " + kId, d.out).code, 0);
-    EXPECT_EQ(Run("dump " + Path("B.TAX") + " " + kId).out, d.out);
+    EXPECT_EQ(WithoutCheck(Run("dump " + Path("B.TAX") + " " + kId).out), WithoutCheck(d.out));
 }
 
 TEST_F(Ftbtool, NumbersTakeHexBeforeValue)
@@ -155,7 +170,7 @@ TEST_F(Ftbtool, NewHoldsTheIdentityAndWhatEverySaveWrites)
     std::vector<std::string> tags;
     for (const auto& [tag, field] : out["fields"].items())
         tags.push_back(tag);
-    EXPECT_EQ(tags, (std::vector<std::string>{"1", "960", "1300"}));
+    EXPECT_EQ(tags, (std::vector<std::string>{"1", "960", "1296", "1300"}));
     EXPECT_EQ(out["fields"]["1"]["value"], "Jo 987");
     EXPECT_EQ(out["history"], ordered_json::array());
 
@@ -202,9 +217,11 @@ TEST_F(Ftbtool, ExitCodesAndMessages)
         {"character outside the code page", "write " + Path("W.TAX") + " " + kId, notCp1252.dump(), 2, "U+2603"},
         {"identity not in field 1", "write " + Path("W.TAX") + " " + kId, otherIdentity.dump(), 2, "field 1"},
         {"missing file", "dump " + Path("NONE.TAX") + " " + kId, "", 3,
-         "Unable to open file - " + Path("NONE.TAX") + " (No such file or directory)"},
+         "Unable to open file - " + Path("NONE.TAX") + "\nftbtool: There is no such file."},
         {"wrong identity", "dump " + Path("A.TAX") + " --identity 1", "", 3, "Unable to open file - " + Path("A.TAX")},
         {"not a data file", "dump " + Path("SHORT.TAX") + " " + kId, "", 3, "Invalid file format"},
+        {"accept-damage is dump's own", "validate " + Path("A.TAX") + " " + kId + " --accept-damage", "", 2,
+         "unknown option --accept-damage"},
         {"folder missing", "write " + Path("no/W.TAX") + " " + kId, Sample().dump(), 4,
          "Unable to save file - " + Path("no/W.TAX") + " (No such file or directory)"},
         {"locked", "write " + Path("W.TAX") + " " + kId, locked.dump(), 4, "locked"},
@@ -219,6 +236,87 @@ TEST_F(Ftbtool, ExitCodesAndMessages)
         }
     }
     EXPECT_FALSE(std::filesystem::exists(Path("W.TAX")));
+}
+
+// Each kind of file that does not open: exit code 3 and the reason under "Unable to open file".
+TEST_F(Ftbtool, BadFilesAreRefusedWithTheirReason)
+{
+    const std::string good = Path("GOOD.TAX");
+    ASSERT_EQ(Run("write " + good + " " + kId, Sample().dump()).code, 0);
+    const std::string bytes = ReadText(good);
+    auto put = [&](const std::string& name, const std::string& contents) {
+        std::ofstream(Path(name), std::ios::binary) << contents;
+    };
+    put("EMPTY.TAX", "");
+    put("SEVEN.TAX", "1234567");
+    std::string random(1024, '\0');
+    std::uint32_t seed = 7;
+    for (char& c : random)
+        c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    put("RANDOM.TAX", random);
+    put("CUT.TAX", bytes.substr(0, 100));
+    put("LOCKED.TAX", bytes);
+    ::chmod(Path("LOCKED.TAX").c_str(), 0);
+    // A dependant's row changed behind the check value's back, as a faulty copy would.
+    CreateFieldStore();
+    IdentityText = "123 456 782";
+    ASSERT_EQ(ReadDataFile(good).code, kOpenReadToEnd);
+    FieldValue dependants = FieldRecord(773);
+    dependants.rows->front().number = 3;
+    PutFieldRecord(773, dependants);
+    const SecureBytes damaged = EncipherBytes(BuildPlainData(), MakeKey(KeyDigits(IdentityText)));
+    put("DAMAGED.TAX", std::string(damaged.begin(), damaged.end()));
+    FreeFieldStore();
+    ResetRunState();
+    // The superuser reads any file: the unreadable one is tried as nobody.
+    const std::string asNobody = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string prefix;
+        std::string options;
+        int code;
+        std::string reason;  // the second line; "" for none
+    };
+    const std::string identity = "It does not open with this taxpayer's identity: it was saved under another "
+                                 "identity, it is not a tax return file, or it is damaged.";
+    const Case cases[] = {
+        {"missing", "NONE.TAX", "", kId, 3, "There is no such file."},
+        {"unreadable", "LOCKED.TAX", asNobody, kId, 3, "You do not have permission to read it."},
+        {"empty", "EMPTY.TAX", "", kId, 3, "Invalid file format: the file is empty, so it is not a tax return file."},
+        {"7 bytes", "SEVEN.TAX", "", kId, 3,
+         "Invalid file format: the file holds only 7 bytes, less than one block of 8, so it is not a tax return file."},
+        {"random", "RANDOM.TAX", "", kId, 3, identity},
+        {"truncated", "CUT.TAX", "", kId, 3,
+         "Invalid file format: its 100 bytes are not a whole number of blocks of 8, so it is not a tax return file, "
+         "or it has been cut short."},
+        {"wrong identity", "GOOD.TAX", "", "--identity 1", 3, identity},
+        {"damaged answers", "DAMAGED.TAX", "", kId, 3,
+         "The family benefit answers in it are damaged: they no longer match the check value written when the file "
+         "was last saved, on "},
+        {"damaged answers accepted", "DAMAGED.TAX", "", kId + " --accept-damage", 0,
+         "The family benefit answers in it are damaged"},
+        {"good", "GOOD.TAX", "", kId, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path(c.file);
+        const Result r = Run("dump " + file + " " + c.options, "", c.prefix);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (c.reason.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(r.err.rfind("ftbtool: Unable to open file - " + file + "\nftbtool: " + c.reason, 0), 0u) << r.err;
+        }
+        if (c.code == 0) {
+            EXPECT_EQ(ordered_json::parse(r.out)["fields"]["1"]["value"], "123 456 782");
+        } else {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    const Result refused = Run("dump " + Path("DAMAGED.TAX") + " " + kId);
+    EXPECT_NE(refused.err.find("ftbtool: damaged: --accept-damage dumps the answers as they are\n"), std::string::npos);
 }
 
 // Every command reads the identity alike: "--identity TEXT" or "--identity=TEXT", before or after
