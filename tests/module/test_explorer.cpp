@@ -1,0 +1,168 @@
+// The whole interview walked by a seeded random user who goes back, presses Next too early, ticks
+// boxes in any order, deletes, closes and reopens; every step is checked against the promises that
+// hold on every path (explorer_driver.h). A failure prints its seed and every step, for replay.
+//
+// The test command runs a fixed set of seeds from each kind of start. A longer walk:
+//   module_tests test_explorer --seed 7 --steps 5000 [--seeds 20] [--start empty|couple|family|namesakes]
+// walks seeds 7 to 26 (from every kind of start unless one is named) for 5000 steps each;
+// FTB_EXPLORER_STEPS=n changes the fixed run's length.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "explorer_driver.h"
+#include "qtest_suites.h"
+#include "whole_claims.h"
+
+using explorer::Start;
+
+namespace {
+
+struct LongRun {
+    bool asked = false;
+    unsigned seed = 1;
+    int steps = 1000;
+    int seeds = 1;
+    std::optional<Start> start;
+};
+
+LongRun& CommandLine()
+{
+    static LongRun run;
+    return run;
+}
+
+// Sanitized code runs several times slower: the same seeds, shorter walks.
+int FixedSteps()
+{
+    if (const char* steps = std::getenv("FTB_EXPLORER_STEPS"); steps && std::atoi(steps) > 0)
+        return std::atoi(steps);
+#if defined(__SANITIZE_ADDRESS__)
+    return 40;
+#else
+    return 150;
+#endif
+}
+
+constexpr unsigned kFixedSeeds = 6;  // per kind of start
+
+}  // namespace
+
+class TestExplorer : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    std::string couple_;
+
+private slots:
+    void initTestCase();
+    void walk_data();
+    void walk();
+};
+
+// The couple's finished claim, for the walks that begin with it.
+void TestExplorer::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    couple_ = dir_.filePath(QStringLiteral("COUPLE.TAX")).toStdString();
+    whole_claims::EnterCoupleClaim(couple_);
+}
+
+void TestExplorer::walk_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps");
+    const LongRun& asked = CommandLine();
+    const auto add = [](unsigned seed, Start start, int steps) {
+        QTest::addRow("%s seed %u", explorer::StartName(start), seed) << seed << int(start) << steps;
+    };
+    for (Start start : {Start::Empty, Start::Couple, Start::Family, Start::Namesakes}) {
+        if (asked.asked) {
+            if (!asked.start || *asked.start == start)
+                for (int i = 0; i < asked.seeds; ++i)
+                    add(asked.seed + unsigned(i), start, asked.steps);
+        } else {
+            for (unsigned seed = 1; seed <= kFixedSeeds; ++seed)
+                add(seed, start, FixedSteps());
+        }
+    }
+}
+
+void TestExplorer::walk()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    explorer::Walk walk;
+    walk.seed = seed;
+    walk.steps = steps;
+    walk.start = Start(start);
+    walk.folder = dir_.path().toStdString();
+    walk.coupleTemplate = couple_;
+    const explorer::Outcome out = explorer::Explore(walk);
+    std::fprintf(stderr, "explorer: %s seed %u: %d steps, %s\n", explorer::StartName(walk.start), seed, out.steps,
+                 out.fault ? out.fault->c_str() : "no fault");
+    if (out.fault) {
+        for (const std::string& line : out.log)
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        std::fprintf(stderr, "replay: module_tests test_explorer --seed %u --steps %d --start %s\n", seed, out.steps,
+                     explorer::StartName(walk.start));
+    }
+    QVERIFY2(!out.fault, out.fault ? out.fault->c_str() : "");
+    QCOMPARE(out.steps, steps);
+}
+
+namespace ftbtest {
+
+// The suite takes its own options off the command line before Qt Test reads the rest.
+template <>
+int RunSuite<TestExplorer>(int argc, char** argv)
+{
+    LongRun& asked = CommandLine();
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool ours = option == "--seed" || option == "--steps" || option == "--seeds" || option == "--start";
+        if (!ours) {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", option.c_str());
+            return 2;
+        }
+        const std::string value = argv[++i];
+        asked.asked = true;
+        if (option == "--start") {
+            asked.start = explorer::StartNamed(value);
+            if (!asked.start) {
+                std::fprintf(stderr, "--start takes empty, couple, family or namesakes, not %s\n", value.c_str());
+                return 2;
+            }
+            continue;
+        }
+        char* end = nullptr;
+        const long n = std::strtol(value.c_str(), &end, 10);
+        if (!end || *end != '\0' || n < (option == "--seed" ? 0 : 1)) {
+            std::fprintf(stderr, "%s takes a whole number, not %s\n", option.c_str(), value.c_str());
+            return 2;
+        }
+        if (option == "--seed")
+            asked.seed = unsigned(n);
+        else if (option == "--steps")
+            asked.steps = int(n);
+        else
+            asked.seeds = int(n);
+    }
+    TestExplorer suite;
+    rest.push_back(nullptr);
+    return QTest::qExec(&suite, int(rest.size()) - 1, rest.data());
+}
+
+}  // namespace ftbtest
+
+FTB_TEST_SUITE(TestExplorer)
+#include "test_explorer.moc"
