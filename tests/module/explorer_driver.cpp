@@ -24,6 +24,7 @@
 #include "maintenance.h"
 #include "maintenance_family.h"
 #include "navigator_bar.h"
+#include "screen_protocol.h"
 #include "tax_edit.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -229,6 +230,8 @@ struct Person {
     bool operator<(const Person& o) const { return std::pair(group, number) < std::pair(o.group, o.number); }
 };
 
+constexpr int kNotQualifyingReason = 1292;
+
 bool SpouseLoop(int screen) { return screen == 7818 || (screen >= 7844 && screen <= 7847); }
 bool DependantLoop(int screen) { return (screen >= 7827 && screen <= 7835) || (screen >= 7852 && screen <= 7856); }
 bool LoopScreen(int screen) { return SpouseLoop(screen) || DependantLoop(screen); }
@@ -376,8 +379,10 @@ public:
             else
                 Step(pendingRecovery_ ? Act::Recover : Choose());
         }
-        if (live_)
+        if (live_) {
             run_.End();
+            CheckAtRest();
+        }
     }
 
 private:
@@ -388,6 +393,9 @@ private:
     {
         const std::string file = File();
         QFile::remove(QString::fromStdString(file));
+        // A walk that failed may have left a refusal pending (it is reported there): this one starts
+        // at rest, so that its seed replays alone.
+        MayLeave = true;
         int screen = 7803;
         switch (walk_.start) {
         case Start::Empty: run_.MakeDataFile(); break;
@@ -720,9 +728,10 @@ private:
                 Fault(std::string(pressedNext_ ? "Next" : "Close") + " on " + std::to_string(b.screen) +
                       " did nothing and said nothing");
             // The screen's own answers may be kept, and the interview's bookkeeping of where it is
-            // (navigator flag, person pointers, the screen Prev is barred on) may move.
+            // (navigator flag, person pointers, the screen Prev is barred on, the reason a dependant
+            // does not qualify, which chooses the way on) may move.
             std::set<int> own = b.bound;
-            own.insert({1277, kTagSpouseIndex, kTagDependantIndex, 1281});
+            own.insert({1277, kTagSpouseIndex, kTagDependantIndex, 1281, kNotQualifyingReason});
             const Snapshot after = Snap();
             const std::vector<int> changed = Differences(b.store, after, own);
             if (!changed.empty())
@@ -861,6 +870,13 @@ private:
             Remember(top);
     }
 
+    // An ended run leaves no refusal behind for the next one.
+    void CheckAtRest()
+    {
+        if (!MayLeave)
+            Fault("the run ended with a refusal still pending: the next run starts refused");
+    }
+
     // --- Close and reopen -----------------------------------------------------------------------------
     void Reopen()
     {
@@ -871,6 +887,7 @@ private:
             Fault("the data file was not saved when the run ended");
             return;
         }
+        CheckAtRest();
         Log("reopen (" + how + ")");
         StartAt(7803);
         if (!Running()) {

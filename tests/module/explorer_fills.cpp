@@ -21,22 +21,22 @@ namespace explorer {
 
 namespace {
 
-// Tax file numbers that pass the check digit, one for each spouse worksheet in turn.
+// Tax file numbers that pass the check digit.
 const char* const kTfns[] = {"876543210", "565051603", "222222229", "333333338"};
 
-bool ValidTfn(const QString& text)
+// A tax file number of its own for spouse worksheet `number`: no two spouses share one.
+QString SpouseTfn(int number)
 {
-    QString digits;
-    for (QChar c : text)
-        if (c.isDigit())
-            digits += c;
-    if (digits.size() != 9)
-        return false;
     static const int weights[] = {1, 4, 3, 7, 5, 8, 6, 9, 10};
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += digits[i].digitValue() * weights[i];
-    return sum % 11 == 0;
+    for (int k = number;; k += 97) {
+        const QString first = QString::number(40000000 + k);
+        int sum = 0;
+        for (int i = 0; i < 8; ++i)
+            sum += first[i].digitValue() * weights[i];
+        // The last weight is 10, that is -1 modulo 11: the check digit is the sum modulo 11.
+        if (sum % 11 <= 9)
+            return first + QString::number(sum % 11);
+    }
 }
 
 bool DateBetween(const QString& text, int firstYear, int lastYear)
@@ -188,8 +188,8 @@ void Fills::SpouseDetails()
     if (TTaxEdit* died = Edit("TaxEdit6"); died && died->text().trimmed() != QLatin1String("/  /"))
         Put("TaxEdit6", QString());
     TickOneOf("chbSexFemale", "chbSexMale");
-    if (TTaxEdit* tfn = Edit("TaxeditTFN"); tfn && !Checked("CheckBoxTFNExemption") && !ValidTfn(tfn->text()))
-        Put("TaxeditTFN", QLatin1String(kTfns[std::size_t(std::max(CurrentWorksheetNumber, 1) - 1) % 4]));
+    if (Edit("TaxeditTFN") && !Checked("CheckBoxTFNExemption"))
+        Put("TaxeditTFN", SpouseTfn(CurrentWorksheetNumber));
     Put("TaxEdit7", QStringLiteral("31500"));
     for (const char* name : {"TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"})
         Put(name, QStringLiteral("0"));
