@@ -158,10 +158,15 @@ public:
     void Go()
     {
         Prepare();
-        for (step_ = 0; step_ < walk_.steps && !out_.fault; ++step_) {
+        // A script answers every box with Yes or OK and takes its own steps, valid answers included.
+        prompts_.agreeable = !walk_.script.empty();
+        const int steps = walk_.script.empty() ? walk_.steps : int(walk_.script.size());
+        for (step_ = 0; step_ < steps && !out_.fault; ++step_) {
             out_.steps = step_ + 1;
             if (!Running())
                 Reopen();
+            else if (!walk_.script.empty())
+                Step(Scripted(walk_.script[std::size_t(step_)]));
             else
                 Step(pendingRecovery_ ? Act::Recover : Choose());
         }
@@ -205,6 +210,8 @@ private:
             });
             static const int starts[] = {7818, 7827, 7843, 7851};
             screen = starts[Pick(4)];
+            if (walk_.startScreen)
+                screen = *walk_.startScreen;
             break;
         }
         }
@@ -234,6 +241,22 @@ private:
     // --- Choosing an action ---------------------------------------------------------------------------
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool Chance(int percent) { return Pick(100) < percent; }
+
+    // A step of a script: an action's name ("Next", "list", "cell", ...) and its words.
+    Act Scripted(const std::string& line)
+    {
+        script_ = QString::fromStdString(line).split(QLatin1Char(' '));
+        for (int a = 0; a < int(std::size(kActNames)); ++a)
+            if (script_[0] == QLatin1String(kActNames[a]))
+                return Act(a);
+        Fault("the script has no step \"" + line + "\"");
+        return Act::Guided;
+    }
+    // Word `i` of the script's step (the text of a cell runs to the end).
+    QString Word(int i, bool rest = false) const
+    {
+        return rest ? script_.mid(i).join(QLatin1Char(' ')) : script_.value(i);
+    }
 
     Act Choose()
     {
@@ -370,15 +393,25 @@ private:
         case Act::Close: f->BtnCancel->click(); break;
         case Act::Type: {
             const auto edits = Edits();
-            TTaxEdit* edit = edits[std::size_t(Pick(int(edits.size())))];
-            const QString text = fills_.RandomValue(edit, Chance(55), random_);
+            TTaxEdit* edit = script_.isEmpty() ? edits[std::size_t(Pick(int(edits.size())))]
+                                               : run_.Find<TTaxEdit>(qPrintable(Word(1)));
+            if (!edit) {
+                Fault("no edit " + Word(1).toStdString() + " on " + std::to_string(b.screen));
+                break;
+            }
+            const QString text = script_.isEmpty() ? fills_.RandomValue(edit, Chance(55), random_) : Word(2, true);
             what_ = "'" + text.toStdString() + "' into " + edit->objectName().toStdString();
             fills_.TypeInto(edit, text);
             break;
         }
         case Act::Tick: {
             const auto boxes = Boxes();
-            QAbstractButton* box = boxes[std::size_t(Pick(int(boxes.size())))];
+            QAbstractButton* box = script_.isEmpty() ? boxes[std::size_t(Pick(int(boxes.size())))]
+                                                     : run_.Find<QAbstractButton>(qPrintable(Word(1)));
+            if (!box) {
+                Fault("no box " + Word(1).toStdString() + " on " + std::to_string(b.screen));
+                break;
+            }
             what_ = box->objectName().toStdString();
             if (const std::optional<std::string> side = fills_.ClickBox(box))
                 Fault(*side + " on " + std::to_string(b.screen));
@@ -395,7 +428,12 @@ private:
             break;
         case Act::Cell: {
             const auto grids = Grids();
-            what_ = fills_.RandomCell(grids[std::size_t(Pick(int(grids.size())))], random_);
+            if (grids.empty())
+                Fault("no table on " + std::to_string(b.screen));
+            else if (script_.isEmpty())
+                what_ = fills_.RandomCell(grids[std::size_t(Pick(int(grids.size())))], random_);
+            else
+                what_ = fills_.SetCell(grids.front(), Word(1).toInt(), Word(2).toInt(), Word(3, true));
             break;
         }
         case Act::Navigator: {
@@ -407,8 +445,13 @@ private:
         }
         case Act::List: {
             const auto lists = Lists();
-            QListWidget* list = lists[std::size_t(Pick(int(lists.size())))];
-            const int index = Pick(list->count());
+            if (lists.empty() || (!script_.isEmpty() && Word(1).toInt() >= lists.back()->count())) {
+                Fault("no such list entry on " + std::to_string(b.screen));
+                break;
+            }
+            // A script picks from the side panel's list when it shows.
+            QListWidget* list = script_.isEmpty() ? lists[std::size_t(Pick(int(lists.size())))] : lists.back();
+            const int index = script_.isEmpty() ? Pick(list->count()) : Word(1).toInt();
             what_ = list->objectName().toStdString() + " '" + list->item(index)->text().toStdString() + "'";
             if (list == f->ListBoxFFS && list->item(index)->text() != QLatin1String(kCreateWorksheetEntry))
                 listPick_ = index;
@@ -526,7 +569,8 @@ private:
         }
         if (act == Act::Recover && stayed)
             Fault("valid answers on " + std::to_string(b.screen) + " after a refused Next, and Next still stays");
-        if (pressedNext_ && act != Act::Recover && stayed && refusedWithError && fills_.Knows(b.screen))
+        if (walk_.script.empty() && pressedNext_ && act != Act::Recover && stayed && refusedWithError &&
+            fills_.Knows(b.screen))
             pendingRecovery_ = true;
 
         // Nobody is marked answered but the person whose screen was answered, and never by a refusal.
@@ -709,6 +753,7 @@ private:
     bool pressedNext_ = false;
     std::string what_;
     std::optional<int> listPick_;
+    QStringList script_;  // the words of the scripted step under way
 };
 
 }  // namespace

@@ -28,6 +28,11 @@ struct Walk {
     Start start = Start::Empty;
     std::string folder;          // where the walk's data file is written
     std::string coupleTemplate;  // the couple's claim, for Start::Couple
+    // A replay instead of random steps: the screen the family starts at, and one action a line
+    // ("Next", "Prev", "Yes", "No", "Close", "guided", "Delete", "list N", "tick NAME",
+    // "type NAME TEXT", "cell COL ROW TEXT" or "cell COL ROW pick:N"); every box is answered Yes or OK.
+    std::optional<int> startScreen;
+    std::vector<std::string> script;
 };
 
 struct Outcome {

@@ -356,6 +356,20 @@ std::string Fills::RandomCell(TXGrid* grid, std::mt19937& random)
     return where + " '" + text.toStdString() + "'";
 }
 
+std::string Fills::SetCell(TXGrid* grid, int col, int row, const QString& text) const
+{
+    const std::string where = "[" + std::to_string(col) + "," + std::to_string(row) + "]";
+    if (!Enter(grid, col, row))
+        return "move to " + where + " refused";
+    if (text.startsWith(QLatin1String("pick:"))) {
+        QString picked;
+        return PickEntry(grid, text.mid(5).toInt(), nullptr, &picked) ? where + " pick '" + picked.toStdString() + "'"
+                                                                     : where + " offers nothing";
+    }
+    TypeCell(grid, text);
+    return where + " '" + text.toStdString() + "'";
+}
+
 // --- Named controls of the screen shown -----------------------------------------------------------------
 
 TTaxEdit* Fills::Edit(const char* name) const

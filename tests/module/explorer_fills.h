@@ -37,6 +37,9 @@ public:
     // What ticking boxes on the way to valid answers changed beyond their pairs.
     std::vector<std::string> sideEffects;
 
+    // Moves to the cell and types `text` into it, or picks entry N of its list for "pick:N"; says
+    // what it did.
+    std::string SetCell(TXGrid* grid, int col, int row, const QString& text) const;
     // Moves to a random cell and types into it, picks from its list, erases it or deletes its row;
     // says what it did.
     static std::string RandomCell(TXGrid* grid, std::mt19937& random);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "explorer_driver.h"
 #include "qtest_suites.h"
@@ -51,6 +52,44 @@ constexpr unsigned kFixedSeeds = 6;  // per kind of start
 
 }  // namespace
 
+// Replays of paths that the fixed seeds reach only by chance, each from the family at its screen.
+struct Replay {
+    const char* name;
+    Start start;
+    int screen;
+    std::vector<std::string> steps;
+};
+
+const std::vector<std::string> kLilyActionTaken{"Yes", "Yes", "cell 0 1 pick:0", "cell 1 1 01/01/2000",
+                                                "cell 2 1 01/03/2000", "Next", "No"};
+
+std::vector<Replay> Replays()
+{
+    std::vector<std::string> lilyDone = kLilyActionTaken;
+    lilyDone.insert(lilyDone.end(), {"cell 0 1 pick:0", "cell 1 1 pick:0", "cell 2 1 01/07/2002",
+                                     "cell 3 1 30/06/2003", "cell 4 1 1800", "Next"});
+    std::vector<std::string> amountLate = kLilyActionTaken;
+    amountLate.insert(amountLate.end(), {"cell 0 2 pick:0", "cell 1 2 pick:0", "cell 2 2 01/07/2002",
+                                         "cell 3 2 30/06/2003", "Next", "cell 4 2 1800", "Next"});
+    lilyDone.push_back("Prev");
+    lilyDone.push_back("Next");
+    return {
+        // Lily's maintenance done, Sam's question shows; Prev goes back to Lily's table, and Next
+        // from there returns to Sam without answering for him.
+        {"Prev from the second child's 7852", Start::Family, 7851, lilyDone},
+        // A second row for Lily without its amount is refused; the amount typed, Next moves on.
+        {"7856 refused, then completed", Start::Family, 7851, amountLate},
+        // A period outside the year refused on 7847; Prev still goes back.
+        {"7847 refused, then Prev", Start::Family, 7843,
+         {"Yes", "Yes", "No", "cell 0 1 pick:0", "cell 1 1 15/06/2002", "cell 2 1 30/06/2003", "cell 3 1 500", "Next",
+          "Prev"}},
+        // Both children named Sam Lee answered; the second picked from the side list is the one opened.
+        {"7852 picks the second of two namesakes", Start::Namesakes, 7851, {"Yes", "No", "No", "No", "list 1"}},
+        // The exemption ticked before the sex stays ticked.
+        {"7818 exemption, then Male", Start::Family, 7818, {"tick CheckBoxTFNExemption", "tick chbSexMale"}},
+    };
+}
+
 class TestExplorer : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
@@ -60,6 +99,11 @@ private slots:
     void initTestCase();
     void walk_data();
     void walk();
+    void replay_data();
+    void replay();
+
+private:
+    void Report(const explorer::Walk& walk, const explorer::Outcome& out, const std::string& replay);
 };
 
 // The couple's finished claim, for the walks that begin with it.
@@ -103,16 +147,46 @@ void TestExplorer::walk()
     walk.folder = dir_.path().toStdString();
     walk.coupleTemplate = couple_;
     const explorer::Outcome out = explorer::Explore(walk);
-    std::fprintf(stderr, "explorer: %s seed %u: %d steps, %s\n", explorer::StartName(walk.start), seed, out.steps,
-                 out.fault ? out.fault->c_str() : "no fault");
-    if (out.fault) {
-        for (const std::string& line : out.log)
-            std::fprintf(stderr, "  %s\n", line.c_str());
-        std::fprintf(stderr, "replay: module_tests test_explorer --seed %u --steps %d --start %s\n", seed, out.steps,
-                     explorer::StartName(walk.start));
-    }
+    Report(walk, out,
+           "module_tests test_explorer --seed " + std::to_string(seed) + " --steps " + std::to_string(out.steps) +
+               " --start " + explorer::StartName(walk.start));
     QVERIFY2(!out.fault, out.fault ? out.fault->c_str() : "");
     QCOMPARE(out.steps, steps);
+}
+
+void TestExplorer::replay_data()
+{
+    QTest::addColumn<int>("which");
+    const std::vector<Replay> replays = Replays();
+    for (std::size_t i = 0; i < replays.size(); ++i)
+        QTest::newRow(replays[i].name) << int(i);
+}
+
+void TestExplorer::replay()
+{
+    QFETCH(int, which);
+    const Replay replay = Replays()[std::size_t(which)];
+    explorer::Walk walk;
+    walk.start = replay.start;
+    walk.startScreen = replay.screen;
+    walk.script = replay.steps;
+    walk.folder = dir_.path().toStdString();
+    const explorer::Outcome out = explorer::Explore(walk);
+    Report(walk, out, std::string("module_tests test_explorer replay:\"") + replay.name + "\"");
+    QVERIFY2(!out.fault, out.fault ? out.fault->c_str() : "");
+    QCOMPARE(out.steps, int(replay.steps.size()));
+}
+
+// Every walk says how far it went; a failed one lists its steps and how to run it again.
+void TestExplorer::Report(const explorer::Walk& walk, const explorer::Outcome& out, const std::string& replay)
+{
+    std::fprintf(stderr, "explorer: %s seed %u: %d steps, %s\n", explorer::StartName(walk.start), walk.seed, out.steps,
+                 out.fault ? out.fault->c_str() : "no fault");
+    if (!out.fault)
+        return;
+    for (const std::string& line : out.log)
+        std::fprintf(stderr, "  %s\n", line.c_str());
+    std::fprintf(stderr, "replay: %s\n", replay.c_str());
 }
 
 namespace ftbtest {
