@@ -2,10 +2,11 @@
 // boxes in any order, deletes, closes and reopens; every step is checked against the promises that
 // hold on every path (explorer_driver.h). A failure prints its seed and every step, for replay.
 //
-// The test command runs a fixed set of seeds from each kind of start. A longer walk:
-//   module_tests test_explorer --seed 7 --steps 5000 [--seeds 20] [--start empty|couple|family|namesakes]
-// walks seeds 7 to 26 (from every kind of start unless one is named) for 5000 steps each;
-// FTB_EXPLORER_STEPS=n changes the fixed run's length.
+// The test command runs a fixed set of seeds and the scripted replays. Longer walks:
+//   module_tests test_explorer walk --seed 7 --steps 5000 [--seeds 20] [--start empty|couple|family|namesakes]
+// walk seeds 7 to 26 (from every kind of start unless one is named) for 5000 steps each, each walk
+// stopping at its first fault; FTB_EXPLORER_STEPS=n changes the fixed walks' length (shorter under
+// the sanitizers).
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,13 +43,24 @@ int FixedSteps()
     if (const char* steps = std::getenv("FTB_EXPLORER_STEPS"); steps && std::atoi(steps) > 0)
         return std::atoi(steps);
 #if defined(__SANITIZE_ADDRESS__)
-    return 40;
+    return 60;
 #else
-    return 150;
+    return 300;
 #endif
 }
 
-constexpr unsigned kFixedSeeds = 6;  // per kind of start
+// The test command's walks: seeds that, between them, pass through every loop, refusal and
+// deletion that the checks watch, from each kind of start.
+struct Fixed {
+    Start start;
+    unsigned seed;
+};
+constexpr Fixed kFixed[] = {
+    {Start::Empty, 1},      {Start::Empty, 1001},   {Start::Couple, 1},      {Start::Couple, 7},
+    {Start::Couple, 1017},  {Start::Couple, 1025},  {Start::Family, 1},      {Start::Family, 3},
+    {Start::Family, 7},     {Start::Family, 158},   {Start::Family, 1009},   {Start::Family, 1011},
+    {Start::Namesakes, 3},  {Start::Namesakes, 5},  {Start::Namesakes, 1098},
+};
 
 }  // namespace
 
@@ -103,7 +115,7 @@ private slots:
     void replay();
 
 private:
-    void Report(const explorer::Walk& walk, const explorer::Outcome& out, const std::string& replay);
+    void Report(const std::string& walk, const explorer::Outcome& out, const std::string& replay);
 };
 
 // The couple's finished claim, for the walks that begin with it.
@@ -123,16 +135,15 @@ void TestExplorer::walk_data()
     const auto add = [](unsigned seed, Start start, int steps) {
         QTest::addRow("%s seed %u", explorer::StartName(start), seed) << seed << int(start) << steps;
     };
-    for (Start start : {Start::Empty, Start::Couple, Start::Family, Start::Namesakes}) {
-        if (asked.asked) {
-            if (!asked.start || *asked.start == start)
-                for (int i = 0; i < asked.seeds; ++i)
-                    add(asked.seed + unsigned(i), start, asked.steps);
-        } else {
-            for (unsigned seed = 1; seed <= kFixedSeeds; ++seed)
-                add(seed, start, FixedSteps());
-        }
+    if (!asked.asked) {
+        for (const Fixed& f : kFixed)
+            add(f.seed, f.start, FixedSteps());
+        return;
     }
+    for (Start start : {Start::Empty, Start::Couple, Start::Family, Start::Namesakes})
+        if (!asked.start || *asked.start == start)
+            for (int i = 0; i < asked.seeds; ++i)
+                add(asked.seed + unsigned(i), start, asked.steps);
 }
 
 void TestExplorer::walk()
@@ -147,8 +158,8 @@ void TestExplorer::walk()
     walk.folder = dir_.path().toStdString();
     walk.coupleTemplate = couple_;
     const explorer::Outcome out = explorer::Explore(walk);
-    Report(walk, out,
-           "module_tests test_explorer --seed " + std::to_string(seed) + " --steps " + std::to_string(out.steps) +
+    Report(std::string(explorer::StartName(walk.start)) + " seed " + std::to_string(seed), out,
+           "module_tests test_explorer walk --seed " + std::to_string(seed) + " --steps " + std::to_string(out.steps) +
                " --start " + explorer::StartName(walk.start));
     QVERIFY2(!out.fault, out.fault ? out.fault->c_str() : "");
     QCOMPARE(out.steps, steps);
@@ -172,15 +183,16 @@ void TestExplorer::replay()
     walk.script = replay.steps;
     walk.folder = dir_.path().toStdString();
     const explorer::Outcome out = explorer::Explore(walk);
-    Report(walk, out, std::string("module_tests test_explorer replay:\"") + replay.name + "\"");
+    Report(std::string("replay \"") + replay.name + "\"", out,
+           std::string("module_tests test_explorer \"replay:") + replay.name + "\"");
     QVERIFY2(!out.fault, out.fault ? out.fault->c_str() : "");
     QCOMPARE(out.steps, int(replay.steps.size()));
 }
 
 // Every walk says how far it went; a failed one lists its steps and how to run it again.
-void TestExplorer::Report(const explorer::Walk& walk, const explorer::Outcome& out, const std::string& replay)
+void TestExplorer::Report(const std::string& walk, const explorer::Outcome& out, const std::string& replay)
 {
-    std::fprintf(stderr, "explorer: %s seed %u: %d steps, %s\n", explorer::StartName(walk.start), walk.seed, out.steps,
+    std::fprintf(stderr, "explorer: %s: %d steps, %s\n", walk.c_str(), out.steps,
                  out.fault ? out.fault->c_str() : "no fault");
     if (!out.fault)
         return;
