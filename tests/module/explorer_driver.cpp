@@ -342,7 +342,8 @@ private:
         std::set<int> bound;
         std::set<Person> answered;
         Person person;
-        std::map<int, int> worksheets;
+        std::map<int, int> worksheets;  // with answers, by group
+        std::map<int, int> highest;     // the highest worksheet number, by group
         std::set<std::string> stray;
     };
 
@@ -357,8 +358,10 @@ private:
             b.bound.insert(BoundTag(c));
         b.answered = Answered();
         b.person = PersonNow();
-        for (int g : {kSpouseWorksheetGroup, kDependantWorksheetGroup})
+        for (int g : {kSpouseWorksheetGroup, kDependantWorksheetGroup}) {
             b.worksheets[g] = WorksheetsWithAnswers(g);
+            b.highest[g] = HighestWorksheetNumber(g);
+        }
         b.stray = StrayReferences();
         prompts_.boxes.clear();
         pendingRecovery_ = false;
@@ -582,11 +585,13 @@ private:
                           (stayed ? ", which was refused" : " while " + Describe(b.person) + " was shown"));
         }
 
-        // No worksheet with answers goes without the deletion question answered Yes.
+        // No worksheet with answers goes without the deletion question answered Yes. Any worksheet
+        // that goes renumbers the ones after it: who the history's entries showed is unknown then.
         for (int g : {kSpouseWorksheetGroup, kDependantWorksheetGroup}) {
+            if (HighestWorksheetNumber(g) < b.highest.at(g))
+                Forget(g);
             if (WorksheetsWithAnswers(g) >= b.worksheets.at(g))
                 continue;
-            Forget(g);
             const bool asked = std::any_of(prompts_.boxes.begin(), prompts_.boxes.end(), [](const RandomPrompts::Box& box) {
                 return (box.answer == "Yes" || box.answer == "OK") &&
                        (Fold(box.text).contains("delet") || Fold(box.caption).contains("delet"));

@@ -188,8 +188,11 @@ void Fills::SpouseDetails()
     if (TTaxEdit* died = Edit("TaxEdit6"); died && died->text().trimmed() != QLatin1String("/  /"))
         Put("TaxEdit6", QString());
     TickOneOf("chbSexFemale", "chbSexMale");
-    if (Edit("TaxeditTFN") && !Checked("CheckBoxTFNExemption"))
-        Put("TaxeditTFN", SpouseTfn(CurrentWorksheetNumber));
+    // A tax file number of its own, so that no two spouses share a name (an exemption would).
+    if (QAbstractButton* exempt = run_.Find<QAbstractButton>("CheckBoxTFNExemption"); exempt && exempt->isChecked())
+        if (std::optional<std::string> side = ClickBox(exempt))
+            sideEffects.push_back(*side);
+    Put("TaxeditTFN", SpouseTfn(CurrentWorksheetNumber));
     Put("TaxEdit7", QStringLiteral("31500"));
     for (const char* name : {"TaxEdit8", "TaxEdit9", "TaxEdit10", "TaxEdit11", "TaxEdit12"})
         Put(name, QStringLiteral("0"));
