@@ -1,7 +1,6 @@
 #include "explorer_driver.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
@@ -11,11 +10,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <utility>
-#include <variant>
 
 #include "control_binding.h"
 #include "deletion_integrity.h"
@@ -29,7 +26,6 @@
 #include "tax_edit.h"
 #include "validation.h"
 #include "xgrid.h"
-#include "xgrid_parts.h"
 
 namespace explorer {
 

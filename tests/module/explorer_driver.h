@@ -1,7 +1,17 @@
 // A seeded random user of the whole interview: drives the real frame through the module's exports
 // with legal actions (buttons, navigator and worksheet lists, typing into edits and table cells,
 // ticking boxes, answering message boxes, closing and reopening) and checks after every step the
-// promises that hold on every path, not only on the straight one.
+// promises that hold on every path, not only on the straight one:
+// - some screen is shown; Prev goes back (unless the screen's own check runs then and says why);
+// - a refused leave says why and changes nothing but the screen's own answers and the interview's
+//   bookkeeping; valid answers after a refused Next move on;
+// - a loop screen reached by Prev shows the person its history entry was shown for;
+// - nobody is marked answered by a refusal, nor anybody but the person on the screen;
+// - no worksheet with answers goes without the deletion question answered Yes, and references
+//   name only spouses that exist; a warning names the spouse it speaks of;
+// - a check box unticks its pair only; a person picked from the side list is the one opened;
+// - the file reopened after Close holds what the store held, and the run ends with no refusal
+//   pending.
 #pragma once
 
 #include <cstdint>
