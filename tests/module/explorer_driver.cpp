@@ -391,26 +391,18 @@ private:
         case Act::No: f->BtnNo->click(); break;
         case Act::Close: f->BtnCancel->click(); break;
         case Act::Type: {
-            const auto edits = Edits();
-            TTaxEdit* edit = script_.isEmpty() ? edits[std::size_t(Pick(int(edits.size())))]
-                                               : run_.Find<TTaxEdit>(qPrintable(Word(1)));
-            if (!edit) {
-                Fault("no edit " + Word(1).toStdString() + " on " + std::to_string(b.screen));
+            TTaxEdit* edit = Chosen(Edits(), b.screen);
+            if (!edit)
                 break;
-            }
             const QString text = script_.isEmpty() ? fills_.RandomValue(edit, Chance(55), random_) : Word(2, true);
             what_ = "'" + text.toStdString() + "' into " + edit->objectName().toStdString();
             fills_.TypeInto(edit, text);
             break;
         }
         case Act::Tick: {
-            const auto boxes = Boxes();
-            QAbstractButton* box = script_.isEmpty() ? boxes[std::size_t(Pick(int(boxes.size())))]
-                                                     : run_.Find<QAbstractButton>(qPrintable(Word(1)));
-            if (!box) {
-                Fault("no box " + Word(1).toStdString() + " on " + std::to_string(b.screen));
+            QAbstractButton* box = Chosen(Boxes(), b.screen);
+            if (!box)
                 break;
-            }
             what_ = box->objectName().toStdString();
             if (const std::optional<std::string> side = fills_.ClickBox(box))
                 Fault(*side + " on " + std::to_string(b.screen));
@@ -474,6 +466,18 @@ private:
             break;
         }
         }
+    }
+
+    // One of the candidates at random, or the control that the script's step names.
+    template <class T>
+    T* Chosen(const std::vector<T*>& candidates, int screen)
+    {
+        if (script_.isEmpty())
+            return candidates[std::size_t(Pick(int(candidates.size())))];
+        T* named = run_.Find<T>(qPrintable(Word(1)));
+        if (!named)
+            Fault("no control " + Word(1).toStdString() + " on " + std::to_string(screen));
+        return named;
     }
 
     void PressNext()
