@@ -14,7 +14,9 @@
 #include "child_form.h"
 #include "data_clearing.h"
 #include "date_text.h"
+#include "deletion_integrity.h"
 #include "frame.h"
+#include "prompts.h"
 #include "run_state.h"
 #include "screen_protocol.h"
 #include "text_functions.h"
@@ -35,6 +37,22 @@ void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons butt
 }
 
 bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
+
+bool EmptiedPersonMayGo(int group, const char* question)
+{
+    if (!FrameWnd)
+        return true;
+    const int number = FrameWnd->GetWorksheetNumber();
+    const int stored = static_cast<int>(FrameWnd->WorksheetNames().size()) - 1;
+    if (number < 1 || number > stored)
+        return true;
+    const PromptAnswer answer =
+        CurrentPrompts().Message(PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::Yes, "Confirm", question);
+    if (answer == PromptAnswer::Yes && ConfirmWorksheetDeletion(group, number))
+        return true;
+    FrameWnd->LoadScreen();
+    return false;
+}
 
 void ShowYesNo()
 {

@@ -44,6 +44,12 @@ void LeaveForNextSection();
 // any) and the interview leaves for the next section. False when the user kept the data.
 bool EndClaim();
 
+// A stored person (the open worksheet of `group`) whose every detail was emptied on their details
+// screen is a deletion: it is confirmed with `question` and the deletion check of the group (which
+// cleans what names the person). True when the worksheet may go, also when it was never stored;
+// refused, the screen is loaded again with the person's answers.
+bool EmptiedPersonMayGo(int group, const char* question);
+
 // Year placeholders of the screens' texts: 99997 is the start of the 26-week overseas rule,
 // 99998 and 99999 the calendar years of the income year.
 inline constexpr int kYearRuleStart = 99997;

@@ -39,6 +39,8 @@ constexpr int kSpouseBirthDate = 715;
 constexpr int kSpouseName = 710;
 
 const char* const kRolloverPrefix = "FTB Dependant details - ";
+const char* const kEmptiedDependantQuestion =
+    "Every detail of this dependant has been removed. Are you sure you want to delete the selected worksheet?";
 const char* const kLateBirth =
     "Check dependant's date of birth. Date of birth cannot be later than the end of the year.";
 const char* const kClearOverseas =
@@ -212,6 +214,10 @@ void TQFTB_09::CheckValid(QObject*, TCloseAction&)
             MayLeave = false;
             return;
         }
+    } else if (!common::EmptiedPersonMayGo(kDependantWorksheetGroup, kEmptiedDependantQuestion)) {
+        TaxEdit1->setFocus(Qt::OtherFocusReason);
+        MayLeave = false;
+        return;
     }
     LeaveAllowed();
 }

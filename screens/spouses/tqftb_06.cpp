@@ -9,7 +9,6 @@
 #include "field_store.h"
 #include "frame.h"
 #include "identifiers.h"
-#include "prompts.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -367,21 +366,11 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
     }
 }
 
-// A stored spouse whose every field was emptied is a deletion: it is confirmed like one, and the
-// tables that name the spouse lose those rows. Refused, the spouse comes back on the screen.
+// Refused, the spouse comes back on the screen as stored.
 bool TQFTB_06::EmptiedSpouseMayGo()
 {
-    if (!FrameWnd)
+    if (common::EmptiedPersonMayGo(kSpouseWorksheetGroup, kEmptiedSpouseQuestion))
         return true;
-    const int number = FrameWnd->GetWorksheetNumber();
-    const int stored = static_cast<int>(FrameWnd->WorksheetNames().size()) - 1;
-    if (number < 1 || number > stored)
-        return true;
-    const PromptAnswer answer = CurrentPrompts().Message(PromptIcon::Question, PromptButtons::YesNo,
-                                                         PromptAnswer::Yes, "Confirm", kEmptiedSpouseQuestion);
-    if (answer == PromptAnswer::Yes && ConfirmWorksheetDeletion(kSpouseWorksheetGroup, number))
-        return true;
-    FrameWnd->LoadScreen();
     TFNExemptionClick();
     TaxEditFamily->setFocus(Qt::OtherFocusReason);
     return false;

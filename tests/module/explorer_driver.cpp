@@ -18,6 +18,7 @@
 #include "deletion_integrity.h"
 #include "explorer_fills.h"
 #include "explorer_store.h"
+#include "family_check.h"
 #include "interview_harness.h"
 #include "maintenance.h"
 #include "maintenance_family.h"
@@ -730,7 +731,8 @@ private:
             return;
         }
         const Snapshot reopened = Snap();
-        const std::vector<int> changed = Differences(closed, reopened, {});
+        // The check value is stamped by the save itself.
+        const std::vector<int> changed = Differences(closed, reopened, {kFamilyCheckTag});
         if (!changed.empty())
             Fault("the reopened file differs from the store that was closed in tags " + TagList(changed, closed, reopened));
     }
