@@ -8,6 +8,7 @@
 #include "day_tests.h"
 #include "maintenance.h"
 #include "text_functions.h"
+#include "tags.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void CheckMaritalStatus(EngineContext& ctx, const ClaimantFacts& c, Warnings& wa
             std::any_of(c.marital.begin(), c.marital.end(), [&](const MaritalRow& row) { return row.status == name; });
         if (!listed) warnings.Add(21, s, name + " Not in marital status table");
     }
-    for (int day = IncomeYearStart; day <= IncomeYearEnd; ++day) {
+    for (int day = kIncomeYearFirstDay; day <= kIncomeYearLastDay; ++day) {
         const auto covering = std::count_if(c.marital.begin(), c.marital.end(),
                                             [day](const MaritalRow& row) { return row.period.Covers(day); });
         if (covering != 1) {
@@ -75,10 +76,11 @@ void CheckDependantIncome(EngineContext& ctx, Warnings& warnings)
             warnings.Add(27, d, "Dependant age missing");
             continue;
         }
-        if (engine::PermanentlyDeparted(*dep, IncomeYearStart)) continue;
-        const int age = AgeAt(dep->birthDate, IncomeYearStart);
+        if (engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
+        const int age = AgeAt(dep->birthDate, kIncomeYearFirstDay);
         const bool required = (age >= 5 && age <= 15 && !dep->studyAllYear) || (age >= 16 && age <= 25);
-        if (required && AnyEmpty(*dep, {718, 719, 720, 723, 724, 725})) {
+        if (required && AnyEmpty(*dep, {tags::dependant::kFringeBenefits, tags::dependant::kRentalLosses, tags::dependant::kPensions, tags::dependant::kForeignIncome,
+                                       tags::dependant::kMaintenanceExpenditure, tags::dependant::kTaxableIncome})) {
             warnings.Add(30, d, "Dependant ATI details missing");
         }
     }
@@ -89,11 +91,12 @@ void CheckDependantCircumstances(EngineContext& ctx, Warnings& warnings)
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         if (!dep->hasBirthDate) continue;
-        const int age = AgeAt(dep->birthDate, IncomeYearStart);
-        if (age > 25 || engine::PermanentlyDeparted(*dep, IncomeYearStart)) continue;
+        const int age = AgeAt(dep->birthDate, kIncomeYearFirstDay);
+        if (age > 25 || engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
         if (age > 15 && dep->ati > DependantIncomeLimit) continue;
         const std::string text = "Dependant circumstance data incomplete";
-        if (AnyEmpty(*dep, {727, 728, 731, 715, 730, 1104}) && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
+        if (AnyEmpty(*dep, {tags::dependant::kCarePercent, tags::dependant::kStudyAnswer, tags::dependant::kAbsenceAnswer, tags::dependant::kResidentAnswer,
+                                tags::dependant::kSupportAnswer, tags::dependant::kSchemeAnswer}) && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
     }
 }
 
@@ -105,7 +108,7 @@ void CheckMaintenance(EngineContext& ctx, const ClaimantFacts& c, Warnings& warn
     engine::MaintenanceRelevantDependants(ctx, relevant);
     const bool unanswered = std::any_of(relevant.begin(), relevant.end(), [&](const std::string& line) {
         const int d = std::atoi(line.c_str());
-        return ctx.Dependant(d)->AnswerOf(1106).empty;
+        return ctx.Dependant(d)->AnswerOf(tags::dependant::kMaintenanceAnswered).empty;
     });
     if (unanswered) warnings.Add(51, -1, "Dependant maintenance information required");
 

@@ -62,7 +62,7 @@ void BuildNavigator(TNavigatorBar& bar)
 
     if (chain) {
         // A single spouse has the plain marital status screen, several the table with percentages.
-        const int spouses = HighestWorksheetNumber(kSpouseGroup);
+        const int spouses = HighestWorksheetNumber(groups::kSpouses);
         if (spouses > 0)
             AddNavigatorEntry(bar, QStringLiteral("Marital status / agreed %"), spouses > 1 ? 21 : 20);
         chain = FieldChecked(kBlindRateYes) || FieldChecked(kBlindRateNo);
