@@ -518,20 +518,30 @@ void LoadWorksheetQuiet(int group, int number)
         return;
     }
     CurrentWorksheetGroup = group;
-    EmptyWorksheetFields();
     if (!rows.rows) {
         rows = FieldValue{};
         rows.type = dtWorksheet;
         rows.rows.emplace();
         Changed();
     }
-    // Rows for tags outside the worksheet fields come only from damaged files; they must not
-    // overwrite ordinary answers.
+    // Each field goes straight to its new value (the last row of its tag, or empty), so that
+    // loading the worksheet that is already open is no change. Rows for tags outside the worksheet
+    // fields come only from damaged files; they must not overwrite ordinary answers.
+    constexpr int kFirst = 710;
+    std::vector<const FieldValue*> target(1200 - kFirst + 1, nullptr);
     for (const WorksheetRow& row : *rows.rows) {
-        if (row.number != number || !IsRestorableWorksheetField(row.tag)) continue;
-        FieldValue& f = Rec(row.tag);
-        if (f == row.value) continue;
-        f = row.value;
+        if (row.number == number && IsRestorableWorksheetField(row.tag)) target[row.tag - kFirst] = &row.value;
+    }
+    static const FieldValue kNone;
+    for (int tag = kFirst; tag <= 1200; ++tag) {
+        const FieldValue* value = target[tag - kFirst];
+        if (!value) {
+            if (!IsEmptiedWorksheetField(tag)) continue;
+            value = &kNone;
+        }
+        FieldValue& f = Rec(tag);
+        if (f == *value) continue;
+        f = *value;
         Changed();
     }
 }
