@@ -79,8 +79,9 @@ void CheckDependantIncome(EngineContext& ctx, Warnings& warnings)
         if (engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
         const int age = AgeAt(dep->birthDate, kIncomeYearFirstDay);
         const bool required = (age >= 5 && age <= 15 && !dep->studyAllYear) || (age >= 16 && age <= 25);
-        if (required && AnyEmpty(*dep, {tags::dependant::kFringeBenefits, tags::dependant::kRentalLosses, tags::dependant::kPensions, tags::dependant::kForeignIncome,
-                                       tags::dependant::kMaintenanceExpenditure, tags::dependant::kTaxableIncome})) {
+        namespace t = tags::dependant;
+        if (required && AnyEmpty(*dep, {t::kFringeBenefits, t::kRentalLosses, t::kPensions, t::kForeignIncome,
+                                        t::kMaintenanceExpenditure, t::kTaxableIncome})) {
             warnings.Add(30, d, "Dependant ATI details missing");
         }
     }
@@ -95,8 +96,10 @@ void CheckDependantCircumstances(EngineContext& ctx, Warnings& warnings)
         if (age > 25 || engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
         if (age > 15 && dep->ati > DependantIncomeLimit) continue;
         const std::string text = "Dependant circumstance data incomplete";
-        if (AnyEmpty(*dep, {tags::dependant::kCarePercent, tags::dependant::kStudyAnswer, tags::dependant::kAbsenceAnswer, tags::dependant::kResidentAnswer,
-                                tags::dependant::kSupportAnswer, tags::dependant::kSchemeAnswer}) && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
+        namespace t = tags::dependant;
+        const bool unanswered = AnyEmpty(*dep, {t::kCarePercent, t::kStudyAnswer, t::kAbsenceAnswer, t::kResidentAnswer,
+                                                t::kSupportAnswer, t::kSchemeAnswer});
+        if (unanswered && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
     }
 }
 

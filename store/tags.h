@@ -133,6 +133,7 @@ inline constexpr int kNotQualifyingReason = 1292;  // section of the "does not q
 
 // The file's own fields.
 namespace file {
+inline constexpr int kIdentity = 1;        // the taxpayer identity the file's key is made from
 inline constexpr int kRollover = 1390;     // labels carried over from last year, not yet reviewed
 inline constexpr int kLodgeDate = 1478;
 inline constexpr int kLodgeReference = 1479;

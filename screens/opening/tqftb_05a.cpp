@@ -10,10 +10,11 @@
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kHadSpouse = 1269;
+using tags::claimant::kHadSpouse;
 constexpr int groups::kSpouses = 19;
 
 const char* const kSpousesEntered =
