@@ -108,7 +108,7 @@ void CheckMaintenance(EngineContext& ctx, const ClaimantFacts& c, Warnings& warn
     if (!c.hasPayerList && !c.noPayers) warnings.Add(39, -1, "Maintenance payers information required");
 
     FieldList relevant;
-    engine::MaintenanceRelevantDependants(ctx, relevant);
+    MaintenanceRelevantDependants(relevant);  // joins this operation; kept while the store is unchanged
     const bool unanswered = std::any_of(relevant.begin(), relevant.end(), [&](const std::string& line) {
         const int d = std::atoi(line.c_str());
         return ctx.Dependant(d)->AnswerOf(tags::dependant::kMaintenanceAnswered).empty;

@@ -15,7 +15,6 @@
 namespace {
 
 using tags::claimant::kHadSpouse;
-constexpr int groups::kSpouses = 19;
 
 const char* const kSpousesEntered =
     "You have already entered spouse information.\r\rYou should delete these spouses individually from the next "

@@ -21,7 +21,7 @@ namespace {
 using keyboard_steps::Key;
 using keyboard_steps::TabTo;
 
-constexpr int groups::kDependants = 22;
+constexpr int kDependantGroup = 22;
 
 struct Child {
     const char* family;
@@ -172,7 +172,7 @@ private slots:
 
         InterviewHarness reader(file);
         reader.ReadBack();
-        LoadWorksheetQuiet(groups::kDependants, 1);
+        LoadWorksheetQuiet(kDependantGroup, 1);
         QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kYounger));
         QCOMPARE(GetFieldText(741), std::string("Smith"));
         QCOMPARE(GetFieldText(713), std::string("10/05/1990"));
@@ -184,13 +184,13 @@ private slots:
         QCOMPARE(double(GetFieldVal(730)), 1.0);
         QCOMPARE(Cells(732), (QStringList{"01/03/2003", "Change of shared care %", "50"}));
         QVERIFY(!FieldFilled(725));  // no income asked
-        LoadWorksheetQuiet(groups::kDependants, 2);
+        LoadWorksheetQuiet(kDependantGroup, 2);
         QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kOlder));
         QCOMPARE(double(GetFieldVal(725)), 3000.0);
         QVERIFY(FieldFilled(724));  // an entered zero is an answer
         QCOMPARE(double(GetFieldVal(727)), 100.0);
         QCOMPARE(Cells(732), QStringList{});
-        LoadWorksheetQuiet(groups::kDependants, 3);
+        LoadWorksheetQuiet(kDependantGroup, 3);
         QVERIFY(GetFieldText(710).empty());  // no third child
         QCOMPARE(double(GetFieldVal(1273)), 1.0);
         FreeFieldStore();
@@ -265,11 +265,11 @@ private slots:
 
         InterviewHarness reader(file);
         reader.ReadBack();
-        LoadWorksheetQuiet(groups::kDependants, 1);
+        LoadWorksheetQuiet(kDependantGroup, 1);
         QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kYounger));
         QCOMPARE(Cells(732), (QStringList{"01/03/2003", "Change of shared care %", "50"}));
         QCOMPARE(double(GetFieldVal(727)), 100.0);
-        LoadWorksheetQuiet(groups::kDependants, 2);
+        LoadWorksheetQuiet(kDependantGroup, 2);
         QCOMPARE(QString::fromStdString(GetFieldText(710)), DisplayName(kOlder));
         QCOMPARE(double(GetFieldVal(725)), 3000.0);
         FreeFieldStore();
@@ -315,7 +315,7 @@ private slots:
             SetFieldVal(tag, 1);
         SetFieldVal(715, 2);
         SetFieldVal(727, care == 0 ? 0.0011L : care);
-        SaveWorksheetQuiet(groups::kDependants, 1);
+        SaveWorksheetQuiet(kDependantGroup, 1);
         EmptyWorksheetFields();
         QCOMPARE(SaveDataFile(file), 0);
         FreeFieldStore();

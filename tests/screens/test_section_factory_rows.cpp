@@ -1,6 +1,7 @@
 // The dependant and maintenance sections of the production table: each number creates its class
-// with the form properties of its row (help topic, icon kind, caption), the worksheet marker of a
-// screen that no worksheet is open on, and the design size.
+// with the form properties of its row (help topic, icon kind, caption) and the design size. On a
+// fresh store no person is chosen, so only the dependant's details, which start a new dependant's
+// worksheet as they are made, carry the open-worksheet marker.
 #include <QTest>
 
 #include <memory>
@@ -29,9 +30,11 @@ private slots:
         QTest::addColumn<int>("help");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("marker");
         const auto row = [](int number, const char* cls, int help, int icon, const QString& caption = kDefaultCaption) {
-            QTest::newRow(QByteArray::number(number).constData()) << number << QString::fromLatin1(cls) << help << icon
-                                                                  << caption;
+            QTest::newRow(QByteArray::number(number).constData())
+                << number << QString::fromLatin1(cls) << help << icon << caption
+                << (number == 7827 ? kWorksheetMarkerOpen : kWorksheetMarkerClosed);
         };
         // Dependants.
         row(7827, "TQFTB_09", 550, kIconForm);
@@ -72,6 +75,7 @@ private slots:
         QFETCH(int, help);
         QFETCH(int, icon);
         QFETCH(QString, caption);
+        QFETCH(int, marker);
         ScreenRun run(ProductionScreenTable());  // a fresh store, protocol and prompts
         const TScreenClass* entry = FindScreenClass(ProductionScreenTable(), number);
         QVERIFY(entry);
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(screen->HelpContext(), help);
         QCOMPARE(screen->IconKind(), icon);
         QCOMPARE(screen->Caption(), caption);
-        QCOMPARE(screen->WorksheetMarker(), kWorksheetMarkerClosed);
+        QCOMPARE(screen->WorksheetMarker(), marker);
         QCOMPARE(screen->size(), QSize(kScreenDesignWidth, kScreenDesignHeight));
     }
 };
