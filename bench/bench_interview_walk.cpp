@@ -4,7 +4,7 @@
 // kinds created, shown, painted and deleted. Machines differ, ratios do not: every figure is also
 // given as a ratio to the plain form, and every screen's median in a table.
 //
-//   bench_interview_walk [--walks N]
+//   bench_interview_walk [--walks N]   (default 11: the first warms up, ten count)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,7 +175,7 @@ double Percentile(std::vector<double> v, int percent)
 
 int main(int argc, char** argv)
 {
-    int walks = 5;
+    int walks = 11;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--walks") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
             walks = std::atoi(argv[++i]);
