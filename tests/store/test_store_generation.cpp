@@ -79,6 +79,12 @@ const Write kWrites[] = {
     {"worksheet loaded again", [] { SavedSheet(); LoadWorksheetQuiet(kGroup, 1); }, [] { LoadWorksheetQuiet(kGroup, 1); },
      false},
     {"worksheet loaded", SavedSheet, [] { LoadWorksheetQuiet(kGroup, 1); }, true},
+    {"a worksheet row dropped", SavedSheet, [] {
+         FieldValue rows = FieldRecord(kGroupTag);
+         rows.rows->pop_back();
+         PutFieldRecord(kGroupTag, rows);
+     }, true},
+    {"worksheet rows put back as they were", SavedSheet, [] { PutFieldRecord(kGroupTag, FieldRecord(kGroupTag)); }, false},
     {"worksheet fields emptied", [] { SetFieldVal(1150, 2); }, [] { EmptyWorksheetFields(); }, true},
     {"rollover taken", [] { SetFieldLst(tags::file::kRollover, FieldList{"A"}); }, [] { RolloverTake("A"); }, true},
     {"rollover not found", [] { SetFieldLst(tags::file::kRollover, FieldList{"A"}); }, [] { RolloverTake("B"); }, false},
