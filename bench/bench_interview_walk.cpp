@@ -2,9 +2,9 @@
 // (RunFTBModule on a large family's data file until the first screen is painted), a change to each
 // screen of the interview in turn on that file, and a plain form with as many widgets of the same
 // kinds created, shown, painted and deleted. Machines differ, ratios do not: every figure is also
-// given as a ratio to the plain form.
+// given as a ratio to the plain form, and every screen's median in a table.
 //
-//   bench_interview_walk [--walks N]
+//   bench_interview_walk [--walks N]   (default 11: the first warms up, ten count)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,7 +175,7 @@ double Percentile(std::vector<double> v, int percent)
 
 int main(int argc, char** argv)
 {
-    int walks = 5;
+    int walks = 11;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--walks") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
             walks = std::atoi(argv[++i]);
@@ -225,19 +225,24 @@ int main(int argc, char** argv)
     std::vector<double> times;
     for (const Change& c : changes)
         times.push_back(c.ms);
-    // The slowest screen by its median over the walks.
-    int slowest = 0;
-    double slowestMedian = 0;
+    // Every screen's median over the walks, in the order of the table.
+    struct ScreenMedian {
+        int screen;
+        const char* className;
+        double median;
+        std::size_t count;
+    };
+    std::vector<ScreenMedian> screens;
     for (const TScreenClass& entry : ProductionScreenTable()) {
         std::vector<double> own;
         for (const Change& c : changes)
             if (c.screen == entry.number)
                 own.push_back(c.ms);
-        if (const double m = Percentile(own, 50); m > slowestMedian) {
-            slowestMedian = m;
-            slowest = entry.number;
-        }
+        if (!own.empty())
+            screens.push_back({entry.number, entry.className, Percentile(own, 50), own.size()});
     }
+    const auto slowest = std::max_element(screens.begin(), screens.end(),
+                                          [](const ScreenMedian& a, const ScreenMedian& b) { return a.median < b.median; });
 
     const double base = Percentile(plain, 50);
     const double basep95 = Percentile(plain, 95);
@@ -248,11 +253,20 @@ int main(int argc, char** argv)
                 basep95, plain.size());
     std::printf("screen change: median %.2f ms = %.2f x plain, p95 %.2f ms = %.2f x plain (%zu changes)\n", median,
                 median / base, p95, p95 / basep95, times.size());
-    std::printf("slowest screen: %d, median %.2f ms = %.2f x plain\n", slowest, slowestMedian, slowestMedian / base);
+    std::printf("\nscreen  class                 median ms  x plain  changes\n");
+    for (const ScreenMedian& m : screens)
+        std::printf("%-6d  %-20s  %9.2f  %7.2f  %7zu%s\n", m.screen, m.className, m.median, m.median / base, m.count,
+                    m.median / base > 1.3 ? "  over 1.3" : "");
+    std::printf("\n");
+    if (slowest != screens.end())
+        std::printf("slowest screen: %d, median %.2f ms = %.2f x plain\n", slowest->screen, slowest->median,
+                    slowest->median / base);
     std::printf("cold start to the first screen: median %.2f ms = %.2f x plain = %.1f screen changes (%zu runs)\n",
                 start, start / base, start / median, starts.size());
-    std::printf("goals: change <= 1.3 x plain at median and p95: %s; cold start <= 5 changes: %s\n",
-                median / base <= 1.3 && p95 / basep95 <= 1.3 ? "met" : "NOT met",
+    const bool screensMet = slowest == screens.end() || slowest->median / base <= 1.3;
+    std::printf("goals: every screen's median <= 1.3 x plain: %s; p95 of all changes <= 1.3 x plain: %s; "
+                "cold start <= 5 changes: %s\n",
+                screensMet ? "met" : "NOT met", p95 / basep95 <= 1.3 ? "met" : "NOT met",
                 start / median <= 5 ? "met" : "NOT met");
     SetPrompts(nullptr);
     return 0;

@@ -19,6 +19,7 @@
 #include "text_functions.h"
 #include "trace_page.h"
 #include "cp1252_utf8.h"
+#include "tags.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ int DeriveCommand(const CalcCommandOptions& options, std::ostream&, std::ostream
             return kExitUnwritable;
         }
         BuildDerivedClaimData();
-        if (Trim(GetFieldStr(1)).empty()) SetFieldStr(1, options.identity);
+        if (Trim(GetFieldStr(tags::file::kIdentity)).empty()) SetFieldStr(tags::file::kIdentity, options.identity);
         return SaveDataFile(options.file) == 0 ? 0 : kExitUnwritable;
     });
 }

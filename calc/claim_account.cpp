@@ -345,8 +345,8 @@ ClaimAccount BuildClaimAccount()
     EngineOperation op;
     EngineContext& ctx = op.Context();
     ClaimAccount account;
-    account.intro = "Your answers are assessed day by day over the income year " + DateText(IncomeYearStart) +
-                    " to " + DateText(IncomeYearEnd) +
+    account.intro = "Your answers are assessed day by day over the income year " + DateText(kIncomeYearFirstDay) +
+                    " to " + DateText(kIncomeYearLastDay) +
                     ". The year is divided into periods in which your situation stays the same; for each "
                     "period you see your partner, the family income used and which children are counted.";
 
@@ -373,7 +373,7 @@ ClaimAccount BuildClaimAccount()
         }
         return false;
     };
-    const auto gaps = Runs(IncomeYearStart, IncomeYearEnd, [&](int x) -> std::string {
+    const auto gaps = Runs(kIncomeYearFirstDay, kIncomeYearLastDay, [&](int x) -> std::string {
         if (inProfile(x)) return {};
         const std::string test = verdicts.FailedOn(0, x);
         return test.empty() ? "no child was counted" : ClaimantReason(test);

@@ -7,6 +7,7 @@
 
 #include "date_text.h"
 #include "text_functions.h"
+#include "tags.h"
 
 namespace {
 
@@ -88,15 +89,15 @@ std::vector<MaintenanceRow> DependantRowsOf(const std::optional<FieldList>& list
 std::shared_ptr<const ClaimantFacts> ReadClaimant()
 {
     auto f = std::make_shared<ClaimantFacts>();
-    f->taxableIncome = GetFieldVal(96, true);
-    f->fringeBenefits = GetFieldVal(126, true);
-    f->rentalResult = GetFieldVal(199, true);
-    f->pensions = GetFieldVal(1246, true);
-    f->foreignIncome = GetFieldVal(1247, true);
-    f->maintenancePaid = GetFieldVal(1248, true);
-    f->residentWholeYear = GetFieldVal(1268) == 1;
+    f->taxableIncome = GetFieldVal(tags::host::kTaxableIncome, true);
+    f->fringeBenefits = GetFieldVal(tags::host::kFringeBenefits, true);
+    f->rentalResult = GetFieldVal(tags::host::kRentalResult, true);
+    f->pensions = GetFieldVal(tags::claimant::kPensions, true);
+    f->foreignIncome = GetFieldVal(tags::claimant::kForeignIncome, true);
+    f->maintenancePaid = GetFieldVal(tags::claimant::kMaintenancePaid, true);
+    f->residentWholeYear = GetFieldVal(tags::claimant::kResidentWholeYear) == 1;
 
-    const auto residency = GetFieldLst(1266);
+    const auto residency = GetFieldLst(tags::claimant::kResidencyTable);
     f->hasResidencyTable = residency.has_value();
     ForEachRow(residency, 3, [&](const std::string* c) {
         std::string status = c[0];
@@ -105,35 +106,35 @@ std::shared_ptr<const ClaimantFacts> ReadClaimant()
         f->residency.push_back({status == "AUSTRALIAN RESIDENT", PeriodOf(c[1], c[2])});
     });
 
-    const auto marital = GetFieldLst(1250);
+    const auto marital = GetFieldLst(tags::claimant::kMaritalTable);
     f->hasMaritalList = marital.has_value();
     f->maritalHasText = marital && std::any_of(marital->begin(), marital->end(),
                                                [](const std::string& line) { return !Trim(line).empty(); });
     ForEachRow(marital, 4, [&](const std::string* c) {
         f->marital.push_back({c[0], PeriodOf(c[1], c[2]), WholeCell(c[3])});
     });
-    f->notSeparated = FieldChecked(1255);
-    f->notBlended = FieldChecked(1256);
-    f->spouseOnFirstJuly = FieldChecked(1275);
-    f->faoPaid = PeriodsOf(GetFieldLst(1252));
+    f->notSeparated = FieldChecked(tags::claimant::kNotSeparated);
+    f->notBlended = FieldChecked(tags::claimant::kNotBlended);
+    f->spouseOnFirstJuly = FieldChecked(tags::claimant::kSpouseOnFirstJuly);
+    f->faoPaid = PeriodsOf(GetFieldLst(tags::claimant::kFaoPaidTable));
 
-    const auto overseas = GetFieldLst(1249);
+    const auto overseas = GetFieldLst(tags::claimant::kOverseasTable);
     f->hasOverseasTable = overseas.has_value();
     f->overseas = OverseasOf(overseas);
-    f->permanentDeparture = FieldChecked(1289);
-    f->blindPension = FieldChecked(1290);
-    ForEachRow(GetFieldLst(1291), 3, [&](const std::string* c) {
+    f->permanentDeparture = FieldChecked(tags::claimant::kPermanentDeparture);
+    f->blindPension = FieldChecked(tags::claimant::kBlindRateYes);
+    ForEachRow(GetFieldLst(tags::claimant::kBlindRateTable), 3, [&](const std::string* c) {
         f->blindPeriods.push_back({c[0], PeriodOf(c[1], c[2])});
     });
 
-    const auto payers = GetFieldLst(1264);
+    const auto payers = GetFieldLst(tags::claimant::kPayersList);
     f->hasPayerList = payers.has_value();
     if (payers) f->payers = *payers;
-    f->noPayers = FieldChecked(1265);
-    f->nonCapitalised = PayerRowsOf(GetFieldLst(1261), false);
-    f->capitalised = PayerRowsOf(GetFieldLst(1260), true);
-    f->hadSpouse = GetFieldText(1269);
-    f->spousalAnswer = GetFieldText(1257);
+    f->noPayers = FieldChecked(tags::claimant::kNoPayers);
+    f->nonCapitalised = PayerRowsOf(GetFieldLst(tags::claimant::kNonCapitalisedTable), false);
+    f->capitalised = PayerRowsOf(GetFieldLst(tags::claimant::kCapitalisedTable), true);
+    f->hadSpouse = GetFieldText(tags::claimant::kHadSpouse);
+    f->spousalAnswer = GetFieldText(tags::claimant::kSpousalMaintenanceAnswered);
     return f;
 }
 
@@ -183,48 +184,52 @@ SheetValues SheetOf(int group, int number)
 std::shared_ptr<const SpouseFacts> SpouseOf(const SheetValues& v)
 {
     auto f = std::make_shared<SpouseFacts>();
-    f->name = RecordText(ValueAt(v, 710));
-    f->familyName = RecordText(ValueAt(v, 712));
-    for (int tag = 717; tag <= 722; ++tag) {
+    namespace t = tags::spouse;
+    f->name = RecordText(ValueAt(v, t::kName));
+    f->familyName = RecordText(ValueAt(v, t::kFamilyName));
+    for (int tag = t::kTaxableIncome; tag <= t::kMaintenanceExpenditure; ++tag) {
         const FieldValue& value = ValueAt(v, tag);
         if (RecordEmpty(value)) f->atiIncomplete = true;
         const long double cents = RoundCents(RecordNumber(value));
-        f->ati += tag == 722 ? -cents : cents;
+        f->ati += tag == t::kMaintenanceExpenditure ? -cents : cents;
     }
-    f->maintenanceAnswer = RecordText(ValueAt(v, 1106));
-    f->maintenanceAnswered = !RecordEmpty(ValueAt(v, 1106));
-    f->nonCapitalised = PayerRowsOf(RecordList(ValueAt(v, 729)), false);
-    f->capitalised = PayerRowsOf(RecordList(ValueAt(v, 728)), true);
+    f->maintenanceAnswer = RecordText(ValueAt(v, t::kMaintenanceAnswered));
+    f->maintenanceAnswered = !RecordEmpty(ValueAt(v, t::kMaintenanceAnswered));
+    f->nonCapitalised = PayerRowsOf(RecordList(ValueAt(v, t::kNonCapitalisedTable)), false);
+    f->capitalised = PayerRowsOf(RecordList(ValueAt(v, t::kCapitalisedTable)), true);
     return f;
 }
 
 std::shared_ptr<const DependantFacts> DependantOf(const SheetValues& v)
 {
     auto f = std::make_shared<DependantFacts>();
-    f->name = RecordText(ValueAt(v, 710));
-    if (const auto birth = CellDate(RecordText(ValueAt(v, 713)))) {
+    namespace t = tags::dependant;
+    f->name = RecordText(ValueAt(v, t::kName));
+    if (const auto birth = CellDate(RecordText(ValueAt(v, t::kBirthDate)))) {
         f->hasBirthDate = true;
         f->birthDate = *birth;
     }
     for (std::size_t slot = 0; slot < v.size(); ++slot) {
         if (v[slot]) f->answers[slot] = {RecordEmpty(*v[slot]), RecordNumber(*v[slot])};
     }
-    f->studyAllYear = RecordChecked(ValueAt(v, 734));
-    ForEachRow(RecordList(ValueAt(v, 732)), 3, [&](const std::string* c) {
+    f->studyAllYear = RecordChecked(ValueAt(v, t::kStudyAllYear));
+    ForEachRow(RecordList(ValueAt(v, t::kChangesTable)), 3, [&](const std::string* c) {
         f->events.push_back({CellDate(c[0]), EventOfText(c[1]), c[1], WholeCell(c[2])});
     });
-    const auto& overseas = RecordList(ValueAt(v, 747));
+    const auto& overseas = RecordList(ValueAt(v, t::kOverseasTable));
     f->hasOverseasTable = overseas.has_value();
     f->overseas = OverseasOf(overseas);
-    f->permanentDeparture = RecordChecked(ValueAt(v, 1101));
-    f->absenceBegan = CellDate(RecordText(ValueAt(v, 1137)));
+    f->permanentDeparture = RecordChecked(ValueAt(v, t::kPermanentDeparture));
+    f->absenceBegan = CellDate(RecordText(ValueAt(v, t::kAbsenceDate)));
     long double ati = 0;
-    for (int tag : {725, 718, 720, 723, 719}) ati += RoundCents(RecordNumber(ValueAt(v, tag)));
-    ati -= RoundCents(RecordNumber(ValueAt(v, 724)));
+    for (int tag : {t::kTaxableIncome, t::kFringeBenefits, t::kPensions, t::kForeignIncome, t::kRentalLosses}) {
+        ati += RoundCents(RecordNumber(ValueAt(v, tag)));
+    }
+    ati -= RoundCents(RecordNumber(ValueAt(v, t::kMaintenanceExpenditure)));
     f->ati = RoundHalfEvenWhole(ati);
-    f->maintenanceAnswer = RecordText(ValueAt(v, 1106));
-    f->nonCapitalised = DependantRowsOf(RecordList(ValueAt(v, 744)), false);
-    f->capitalised = DependantRowsOf(RecordList(ValueAt(v, 743)), true);
+    f->maintenanceAnswer = RecordText(ValueAt(v, t::kMaintenanceAnswered));
+    f->nonCapitalised = DependantRowsOf(RecordList(ValueAt(v, t::kNonCapitalisedTable)), false);
+    f->capitalised = DependantRowsOf(RecordList(ValueAt(v, t::kCapitalisedTable)), true);
     return f;
 }
 
@@ -365,36 +370,36 @@ void EngineContext::LoadGroups()
         out.clear();
         for (const SheetValues& sheet : sheets) out.push_back(make(sheet));
     };
-    load(kSpouseGroup, SpouseOf, spouses_);
-    load(kDependantGroup, DependantOf, dependants_);
-    hasSpouseRows_ = WorksheetHasRows(kSpouseGroup);
+    load(groups::kSpouses, SpouseOf, spouses_);
+    load(groups::kDependants, DependantOf, dependants_);
+    hasSpouseRows_ = WorksheetHasRows(groups::kSpouses);
     groupsLoaded_ = true;
 }
 
 int EngineContext::SpouseCount()
 {
-    if (g_mode == EngineReadMode::Plain) return HighestNumber(kSpouseGroup);
+    if (g_mode == EngineReadMode::Plain) return HighestNumber(groups::kSpouses);
     LoadGroups();
     return static_cast<int>(spouses_.size());
 }
 
 int EngineContext::DependantCount()
 {
-    if (g_mode == EngineReadMode::Plain) return HighestNumber(kDependantGroup);
+    if (g_mode == EngineReadMode::Plain) return HighestNumber(groups::kDependants);
     LoadGroups();
     return static_cast<int>(dependants_.size());
 }
 
 bool EngineContext::HasSpouseWorksheets()
 {
-    if (g_mode == EngineReadMode::Plain) return WorksheetHasRows(kSpouseGroup);
+    if (g_mode == EngineReadMode::Plain) return WorksheetHasRows(groups::kSpouses);
     LoadGroups();
     return hasSpouseRows_;
 }
 
 std::shared_ptr<const SpouseFacts> EngineContext::Spouse(int s)
 {
-    if (g_mode == EngineReadMode::Plain) return SpouseOf(SheetOf(kSpouseGroup, s + 1));
+    if (g_mode == EngineReadMode::Plain) return SpouseOf(SheetOf(groups::kSpouses, s + 1));
     LoadGroups();
     if (s < 0 || s >= static_cast<int>(spouses_.size())) return SpouseOf(SheetValues{});
     return spouses_[static_cast<std::size_t>(s)];
@@ -402,7 +407,7 @@ std::shared_ptr<const SpouseFacts> EngineContext::Spouse(int s)
 
 std::shared_ptr<const DependantFacts> EngineContext::Dependant(int d)
 {
-    if (g_mode == EngineReadMode::Plain) return DependantOf(SheetOf(kDependantGroup, d + 1));
+    if (g_mode == EngineReadMode::Plain) return DependantOf(SheetOf(groups::kDependants, d + 1));
     LoadGroups();
     if (d < 0 || d >= static_cast<int>(dependants_.size())) return DependantOf(SheetValues{});
     return dependants_[static_cast<std::size_t>(d)];

@@ -8,6 +8,7 @@
 #include "day_tests.h"
 #include "maintenance.h"
 #include "text_functions.h"
+#include "tags.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void CheckMaritalStatus(EngineContext& ctx, const ClaimantFacts& c, Warnings& wa
             std::any_of(c.marital.begin(), c.marital.end(), [&](const MaritalRow& row) { return row.status == name; });
         if (!listed) warnings.Add(21, s, name + " Not in marital status table");
     }
-    for (int day = IncomeYearStart; day <= IncomeYearEnd; ++day) {
+    for (int day = kIncomeYearFirstDay; day <= kIncomeYearLastDay; ++day) {
         const auto covering = std::count_if(c.marital.begin(), c.marital.end(),
                                             [day](const MaritalRow& row) { return row.period.Covers(day); });
         if (covering != 1) {
@@ -75,10 +76,12 @@ void CheckDependantIncome(EngineContext& ctx, Warnings& warnings)
             warnings.Add(27, d, "Dependant age missing");
             continue;
         }
-        if (engine::PermanentlyDeparted(*dep, IncomeYearStart)) continue;
-        const int age = AgeAt(dep->birthDate, IncomeYearStart);
+        if (engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
+        const int age = AgeAt(dep->birthDate, kIncomeYearFirstDay);
         const bool required = (age >= 5 && age <= 15 && !dep->studyAllYear) || (age >= 16 && age <= 25);
-        if (required && AnyEmpty(*dep, {718, 719, 720, 723, 724, 725})) {
+        namespace t = tags::dependant;
+        if (required && AnyEmpty(*dep, {t::kFringeBenefits, t::kRentalLosses, t::kPensions, t::kForeignIncome,
+                                        t::kMaintenanceExpenditure, t::kTaxableIncome})) {
             warnings.Add(30, d, "Dependant ATI details missing");
         }
     }
@@ -89,11 +92,14 @@ void CheckDependantCircumstances(EngineContext& ctx, Warnings& warnings)
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
         if (!dep->hasBirthDate) continue;
-        const int age = AgeAt(dep->birthDate, IncomeYearStart);
-        if (age > 25 || engine::PermanentlyDeparted(*dep, IncomeYearStart)) continue;
+        const int age = AgeAt(dep->birthDate, kIncomeYearFirstDay);
+        if (age > 25 || engine::PermanentlyDeparted(*dep, kIncomeYearFirstDay)) continue;
         if (age > 15 && !BelowDependantIncomeLimit(dep->ati)) continue;
         const std::string text = "Dependant circumstance data incomplete";
-        if (AnyEmpty(*dep, {727, 728, 731, 715, 730, 1104}) && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
+        namespace t = tags::dependant;
+        const bool unanswered = AnyEmpty(*dep, {t::kCarePercent, t::kStudyAnswer, t::kAbsenceAnswer, t::kResidentAnswer,
+                                                t::kSupportAnswer, t::kSchemeAnswer});
+        if (unanswered && !warnings.Has(32, d, text)) warnings.Add(32, d, text);
     }
 }
 
@@ -102,10 +108,10 @@ void CheckMaintenance(EngineContext& ctx, const ClaimantFacts& c, Warnings& warn
     if (!c.hasPayerList && !c.noPayers) warnings.Add(39, -1, "Maintenance payers information required");
 
     FieldList relevant;
-    engine::MaintenanceRelevantDependants(ctx, relevant);
+    MaintenanceRelevantDependants(relevant);  // joins this operation; kept while the store is unchanged
     const bool unanswered = std::any_of(relevant.begin(), relevant.end(), [&](const std::string& line) {
         const int d = std::atoi(line.c_str());
-        return ctx.Dependant(d)->AnswerOf(1106).empty;
+        return ctx.Dependant(d)->AnswerOf(tags::dependant::kMaintenanceAnswered).empty;
     });
     if (unanswered) warnings.Add(51, -1, "Dependant maintenance information required");
 

@@ -6,6 +6,7 @@
 #include "date_text.h"
 #include "prompts.h"
 #include "trace.h"
+#include "tags.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int FollowReturns(const OverseasTable& table, int q)
             return row.departure && q < *row.departure && *row.departure <= q + 182;
         });
         if (next == table.end()) return q;
-        const int back = next->ret.value_or(IncomeYearEnd);
+        const int back = next->ret.value_or(kIncomeYearLastDay);
         if (back < *next->departure) return q;
         q = back;
     }
@@ -64,7 +65,7 @@ bool OverseasRule26Weeks(const OverseasTable& table, int x)
     for (const OverseasPeriod& row : table) {
         if (!row.departure) continue;
         const int start = std::max(*row.departure, OverseasFloor);
-        const int end = row.ret.value_or(IncomeYearEnd);
+        const int end = row.ret.value_or(kIncomeYearLastDay);
         if (end - start > 183 && x - 182 > start + 1 && (!found || start > keptStart)) {
             found = true;
             keptStart = start;
@@ -81,7 +82,7 @@ bool OverseasRule3Years(const OverseasTable& table, int x)
     for (const OverseasPeriod& row : table) {
         if (!row.departure) continue;
         const int start = std::max(*row.departure, OverseasFloor);
-        const int end = std::min(x, row.ret.value_or(IncomeYearEnd));
+        const int end = std::min(x, row.ret.value_or(kIncomeYearLastDay));
         if (AgeAt(start, end) < 3) continue;
         if (x <= end + 182) return true;
         return x <= FollowReturns(table, end) + 182;
@@ -242,7 +243,7 @@ bool EventState(const DependantFacts& dep, int answerTag, const EventKey& start,
 
 int SharedCareAt(const DependantFacts& dep, int x)
 {
-    const Answer& agreed = dep.AnswerOf(727);
+    const Answer& agreed = dep.AnswerOf(tags::dependant::kCarePercent);
     if (agreed.empty) return -1;
     int care = static_cast<int>(RoundHalfEvenWhole(std::clamp(agreed.number, -1e9L, 1e9L)));
     int latest = FirstJanuary1900;
@@ -293,15 +294,15 @@ bool PermanentlyDeparted(const DependantFacts& dep, int x)
 bool InFullTimeEducation(const DependantFacts& dep, int x)
 {
     if (dep.studyAllYear) return true;
-    return EventScan(dep, 728, Key(E::StudyStart), x, Key(E::StudyEnd), true);
+    return EventScan(dep, tags::dependant::kStudyAnswer, Key(E::StudyStart), x, Key(E::StudyEnd), true);
 }
 
 bool InFullTimeEducationDuringYear(const DependantFacts& dep)
 {
-    if (InFullTimeEducation(dep, IncomeYearStart)) return true;
-    if (dep.AnswerOf(728).empty) return false;
+    if (InFullTimeEducation(dep, kIncomeYearFirstDay)) return true;
+    if (dep.AnswerOf(tags::dependant::kStudyAnswer).empty) return false;
     return std::any_of(dep.events.begin(), dep.events.end(), [](const EventRow& row) {
-        return row.event == E::StudyStart && row.date && *row.date >= IncomeYearStart && *row.date <= IncomeYearEnd;
+        return row.event == E::StudyStart && row.date && *row.date >= kIncomeYearFirstDay && *row.date <= kIncomeYearLastDay;
     });
 }
 
@@ -325,7 +326,7 @@ bool DependantIncomeTest(const DependantFacts& dep, int x)
 
 bool DependantIncomeTestForYear(const DependantFacts& dep)
 {
-    return IncomeTestAtAge(dep, AgeAt(dep.birthDate, IncomeYearStart), -1,
+    return IncomeTestAtAge(dep, AgeAt(dep.birthDate, kIncomeYearFirstDay), -1,
                            [&] { return InFullTimeEducationDuringYear(dep); });
 }
 
@@ -344,11 +345,11 @@ bool DependantTest(const DependantFacts& dep, TTestKind kind, int x)
         TraceTest("Permanent Departure", ok);
     }
     if (ok && age >= 16) {
-        ok = !EventState(dep, 1104, Key(E::SchemeStart), x, Key(E::SchemeEnd));
+        ok = !EventState(dep, tags::dependant::kSchemeAnswer, Key(E::SchemeStart), x, Key(E::SchemeEnd));
         TraceTest("Prescribed education scheme", ok);
     }
     if (ok) {
-        ok = !EventState(dep, 730, Key(E::SupportStart), x, Key(E::SupportEnd));
+        ok = !EventState(dep, tags::dependant::kSupportAnswer, Key(E::SupportStart), x, Key(E::SupportEnd));
         TraceTest("In receipt of Social security", ok);
     }
     if (ok) {
@@ -356,7 +357,7 @@ bool DependantTest(const DependantFacts& dep, TTestKind kind, int x)
         TraceTest("Shared care >= 10 %", ok);
     }
     if (ok) {
-        ok = !(EventState(dep, 731, Key(E::AbsentStart), x, Key(E::AbsentEnd)) &&
+        ok = !(EventState(dep, tags::dependant::kAbsenceAnswer, Key(E::AbsentStart), x, Key(E::AbsentEnd)) &&
                AbsenceStart(dep, x) <= x - GraceDays);
         TraceTest("Absent Without consent", ok);
     }
@@ -369,7 +370,7 @@ bool DependantTest(const DependantFacts& dep, TTestKind kind, int x)
         TraceTest("Overseas More than 3 years", ok);
     }
     if (ok) {
-        ok = EventState(dep, 715, Key(E::ResidentStart), x, Key(E::ResidentEnd));
+        ok = EventState(dep, tags::dependant::kResidentAnswer, Key(E::ResidentStart), x, Key(E::ResidentEnd));
         TraceTest("Australian Residency", ok);
     }
     if (ok) {

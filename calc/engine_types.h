@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int IncomeYearStart = 37438;  // 01/07/2002
-inline constexpr int IncomeYearEnd = 37802;    // 30/06/2003; also the open end of an absence
+#include "income_year.h"
+#include "tags.h"
+
 inline constexpr int OverseasFloor = 35612;    // 01/07/1997: absences count from here at the earliest
 inline constexpr int FirstJanuary1900 = 2;     // "no date yet" in the event scans
 inline constexpr int FirstJanuary3000 = 401769;  // "never"
@@ -27,11 +28,6 @@ enum TTestKind : std::uint8_t {
     tkProfile = 3,          // FAO payments exclude the day; a dependant who died is out at once
 };
 
-// Worksheet groups.
-inline constexpr int kSpouseGroup = 19;
-inline constexpr int kClaimantDerivedGroup = 20;
-inline constexpr int kDependantGroup = 22;
-inline constexpr int kProfileGroup = 26;
 
 // Event texts of a dependant's change-of-circumstance table, compared exactly.
 namespace events {

@@ -6,6 +6,7 @@
 #include "day_tests.h"
 #include "maintenance.h"
 #include "trace.h"
+#include "tags.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ namespace engine {
 void BuildProfileHeaders(EngineContext& ctx, TAllFamilyProfiles& profiles)
 {
     TraceLine("<BR><B><I>Building Family Profile Headers</B></I><BR>");
-    for (int x = IncomeYearStart; x <= IncomeYearEnd; ++x) {
+    for (int x = kIncomeYearFirstDay; x <= kIncomeYearLastDay; ++x) {
         TraceDate(x);
         TraceWho(0);
         if (!ClaimantTests(ctx, tkProfile, x)) continue;
@@ -113,7 +114,7 @@ void AddDependantDay(EngineContext& ctx, TFamilyProfile& profile, int x)
         const int death = DeathDate(*dep);
         TraceWho(d + 1);
         if (!DependantTest(*dep, tkProfile, x) || x > death) continue;
-        const bool student = dep->studyAllYear || EventState(*dep, 728, {CircumstanceEvent::StudyStart, {}}, x,
+        const bool student = dep->studyAllYear || EventState(*dep, tags::dependant::kStudyAnswer, {CircumstanceEvent::StudyStart, {}}, x,
                                                              {CircumstanceEvent::StudyEnd, {}});
         std::string code = student ? "S" : "";
         if (x == death) code += "B";
@@ -153,21 +154,22 @@ TAllFamilyProfiles BuildFamilyProfiles(EngineContext& ctx)
 
 void MarkCurrentSpouse(EngineContext& ctx)
 {
-    const int current = SpouseAt(ctx, IncomeYearEnd);
+    const int current = SpouseAt(ctx, kIncomeYearLastDay);
     const int count = ctx.SpouseCount();
     for (int i = 1; i <= count; ++i) {
-        LoadWorksheetQuiet(kSpouseGroup, i);
-        if (FieldEmpty(712)) continue;  // loaded and left unsaved
-        if (GetFieldType(1109) == dtSmallStr && (GetFieldStr(1109) == "Y" || GetFieldStr(1109) == "N")) {
-            ClearField(1109);
-            SetFieldType(1109, dtCheckbox);
+        LoadWorksheetQuiet(groups::kSpouses, i);
+        constexpr int kMark = tags::spouse::kSpouseOnLastDay;
+        if (FieldEmpty(tags::spouse::kFamilyName)) continue;  // loaded and left unsaved
+        if (GetFieldType(kMark) == dtSmallStr && (GetFieldStr(kMark) == "Y" || GetFieldStr(kMark) == "N")) {
+            ClearField(kMark);
+            SetFieldType(kMark, dtCheckbox);
         }
         if (i - 1 == current) {
-            SetFieldChecked(1109);
+            SetFieldChecked(kMark);
         } else {
-            SetFieldUnchecked(1109);
+            SetFieldUnchecked(kMark);
         }
-        SaveWorksheetQuiet(kSpouseGroup, i);
+        SaveWorksheetQuiet(groups::kSpouses, i);
     }
     ctx.Invalidate();
 }
@@ -176,17 +178,17 @@ void MarkCurrentSpouse(EngineContext& ctx)
 
 void WriteFamilyProfiles(const TAllFamilyProfiles& profiles)
 {
-    ClearField(kWorksheetTagBase + kProfileGroup);
-    SetFieldType(kWorksheetTagBase + kProfileGroup, dtWorksheet);
+    ClearField(kWorksheetTagBase + groups::kProfiles);
+    SetFieldType(kWorksheetTagBase + groups::kProfiles, dtWorksheet);
     int number = 0;
     for (const TFamilyProfile& p : profiles) {
         ++number;
-        LoadWorksheetQuiet(kProfileGroup, number);
-        SetFieldInt(710, number);
-        if (p.spouseNumber != 0) SetFieldInt(713, p.spouseNumber);
-        SetFieldStr(711, DateText(p.start));
-        SetFieldStr(712, DateText(p.end));
-        if (p.percentage > 0 && p.percentage < 100) SetFieldInt(714, p.percentage);
+        LoadWorksheetQuiet(groups::kProfiles, number);
+        SetFieldInt(tags::profile::kNumber, number);
+        if (p.spouseNumber != 0) SetFieldInt(tags::profile::kSpouseNumber, p.spouseNumber);
+        SetFieldStr(tags::profile::kStart, DateText(p.start));
+        SetFieldStr(tags::profile::kEnd, DateText(p.end));
+        if (p.percentage > 0 && p.percentage < 100) SetFieldInt(tags::profile::kPercentage, p.percentage);
         FieldList lines;
         for (const TDependantPeriod& d : p.dependants) {
             lines.push_back(std::to_string(d.number));
@@ -195,8 +197,8 @@ void WriteFamilyProfiles(const TAllFamilyProfiles& profiles)
             lines.push_back(d.code);
             lines.push_back(std::to_string(d.care));
         }
-        SetFieldLst(715, std::move(lines));
-        SaveWorksheetQuiet(kProfileGroup, number);
+        SetFieldLst(tags::profile::kDependantPeriods, std::move(lines));
+        SaveWorksheetQuiet(groups::kProfiles, number);
     }
 }
 
@@ -206,8 +208,8 @@ bool BuildDerivedClaimData()
     EngineContext& ctx = op.Context();
 
     EmptyWorksheetFields();
-    if (FieldEmpty(1246) && FieldEmpty(1247) && FieldEmpty(1248)) {
-        ClearField(kWorksheetTagBase + kClaimantDerivedGroup);
+    if (FieldEmpty(tags::claimant::kPensions) && FieldEmpty(tags::claimant::kForeignIncome) && FieldEmpty(tags::claimant::kMaintenancePaid)) {
+        ClearField(kWorksheetTagBase + groups::kClaimantDerived);
         return true;
     }
 
@@ -216,37 +218,40 @@ bool BuildDerivedClaimData()
     ctx.Invalidate();
     const TPayersArray payers = engine::BuildPayers(ctx);
 
-    ClearField(kWorksheetTagBase + kClaimantDerivedGroup);
-    SetFieldType(kWorksheetTagBase + kClaimantDerivedGroup, dtWorksheet);
-    LoadWorksheetQuiet(kClaimantDerivedGroup, 1);
-    static constexpr int kCopies[][2] = {{11, 710},   {12, 711},   {13, 712},   {14, 713},   {15, 714},
-                                         {16, 715},   {1246, 716}, {1247, 717}, {1248, 718}, {1249, 721}};
-    for (const auto& [source, target] : kCopies) CopyField(source, target);
-    PutList(720, PayerPeriodLines(payers, 0));
-    PutList(719, PayerTotalLines(payers, 0));
-    SaveWorksheetQuiet(kClaimantDerivedGroup, 1);
+    ClearField(kWorksheetTagBase + groups::kClaimantDerived);
+    SetFieldType(kWorksheetTagBase + groups::kClaimantDerived, dtWorksheet);
+    LoadWorksheetQuiet(groups::kClaimantDerived, 1);
+    namespace d = tags::derived;
+    for (int i = 0; i < d::kHostCopies; ++i) CopyField(tags::host::kFirstCopied + i, d::kFirstHostCopy + i);
+    CopyField(tags::claimant::kPensions, d::kPensions);
+    CopyField(tags::claimant::kForeignIncome, d::kForeignIncome);
+    CopyField(tags::claimant::kMaintenancePaid, d::kMaintenancePaid);
+    CopyField(tags::claimant::kOverseasTable, d::kOverseasTable);
+    PutList(d::kPayerPeriods, PayerPeriodLines(payers, 0));
+    PutList(d::kPayerTotals, PayerTotalLines(payers, 0));
+    SaveWorksheetQuiet(groups::kClaimantDerived, 1);
 
     const int spouses = ctx.SpouseCount();
     for (int r = 1; r <= spouses; ++r) {
-        LoadWorksheetQuiet(kSpouseGroup, r);
-        PutNumber(1110, r, dtNumeric);
-        PutList(1108, PayerPeriodLines(payers, r));
-        PutList(1107, PayerTotalLines(payers, r));
-        SaveWorksheetQuiet(kSpouseGroup, r);
+        LoadWorksheetQuiet(groups::kSpouses, r);
+        PutNumber(tags::spouse::kRecipientNumber, r, dtNumeric);
+        PutList(tags::spouse::kPayerPeriods, PayerPeriodLines(payers, r));
+        PutList(tags::spouse::kPayerTotals, PayerTotalLines(payers, r));
+        SaveWorksheetQuiet(groups::kSpouses, r);
     }
     ctx.Invalidate();
 
     const int dependants = ctx.DependantCount();
     int multiples = 0;
     for (int d = 0; d < dependants; ++d) {
-        if (ctx.Dependant(d)->AnswerOf(1136).number > 2) ++multiples;
+        if (ctx.Dependant(d)->AnswerOf(tags::dependant::kMultipleBirth).number > 2) ++multiples;
     }
     for (int k = 1; k <= dependants; ++k) {
-        LoadWorksheetQuiet(kDependantGroup, k);
-        const long double births = GetFieldVal(1136);
-        PutNumber(733, multiples >= 3 ? births : 1.0L);
-        PutNumber(1107, k);
-        SaveWorksheetQuiet(kDependantGroup, k);
+        LoadWorksheetQuiet(groups::kDependants, k);
+        const long double births = GetFieldVal(tags::dependant::kMultipleBirth);
+        PutNumber(tags::dependant::kMultipleBirthFigure, multiples >= 3 ? births : 1.0L);
+        PutNumber(tags::dependant::kWorksheetNumber, k);
+        SaveWorksheetQuiet(groups::kDependants, k);
     }
     ctx.Invalidate();
     return true;

@@ -6,6 +6,7 @@
 
 #include "date_text.h"
 #include "day_tests.h"
+#include "store_memo.h"
 #include "trace.h"
 
 namespace {
@@ -17,7 +18,7 @@ void AddUnique(DynArrayOfDates& days, int day)
 
 void AddWithinYear(DynArrayOfDates& days, int day)
 {
-    if (day >= IncomeYearStart && day <= IncomeYearEnd) AddUnique(days, day);
+    if (day >= kIncomeYearFirstDay && day <= kIncomeYearLastDay) AddUnique(days, day);
 }
 
 // A return or departure changes the overseas rules the day after it and 26 weeks later.
@@ -93,7 +94,7 @@ void SpouseList(EngineContext& ctx, FieldList& list)
 DynArrayOfDates CandidateDays(EngineContext& ctx)
 {
     DynArrayOfDates days;
-    AddUnique(days, IncomeYearStart);
+    AddUnique(days, kIncomeYearFirstDay);
     const auto c = ctx.Claimant();
     AddOverseasDays(days, c->overseas);
     for (const MaritalRow& row : c->marital) {
@@ -130,7 +131,7 @@ void MaintenanceRelevantDependants(EngineContext& ctx, FieldList& list)
     std::vector<int> candidates;
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
-        if (AgeAt(dep->birthDate, IncomeYearStart) < 16 && DependantIncomeTestForYear(*dep)) candidates.push_back(d);
+        if (AgeAt(dep->birthDate, kIncomeYearFirstDay) < 16 && DependantIncomeTestForYear(*dep)) candidates.push_back(d);
     }
     std::vector<bool> confirmed(candidates.size(), false);
     if (!candidates.empty()) {
@@ -204,7 +205,7 @@ TPayersArray SpreadMaintenance(EngineContext& ctx)
     FieldList dependants;
     SpouseList(ctx, spouses);
     MaintenanceRelevantDependants(ctx, dependants);
-    for (int x = IncomeYearStart; x <= IncomeYearEnd; ++x) {
+    for (int x = kIncomeYearFirstDay; x <= kIncomeYearLastDay; ++x) {
         TraceDate(x);
         AddDailyMaintenance(ctx, periods, spouses, dependants, x);
     }
@@ -305,8 +306,13 @@ void SpouseList(FieldList& list)
 
 void MaintenanceRelevantDependants(FieldList& list)
 {
-    EngineOperation op;
-    engine::MaintenanceRelevantDependants(op.Context(), list);
+    static StoreMemo<FieldList> memo;
+    list = memo.Get([] {
+        EngineOperation op;
+        FieldList computed;
+        engine::MaintenanceRelevantDependants(op.Context(), computed);
+        return computed;
+    });
 }
 
 DynArrayOfDates CandidateDays()

@@ -86,6 +86,15 @@ std::optional<CivilDate> CivilFromDayNumber(int dayNumber)
     return date;
 }
 
+int WholeYearsBetween(int earlier, int later)
+{
+    const CivilDate from = CivilFromDays(earlier + kDayZero);
+    const CivilDate to = CivilFromDays(later + kDayZero);
+    int years = to.year - from.year;
+    if (to.month < from.month || (to.month == from.month && to.day < from.day)) --years;
+    return years;
+}
+
 std::string DateText(int dayNumber)
 {
     const auto date = CivilFromDayNumber(dayNumber);

@@ -24,6 +24,9 @@ std::optional<int> DayNumber(int year, int month, int day);
 std::optional<int> DayNumber(const CivilDate& date);
 // The calendar date of a day number; nothing outside the years 1 to 9999.
 std::optional<CivilDate> CivilFromDayNumber(int dayNumber);
+// Whole years from one day number to a later one, for any day numbers; the anniversary counts as
+// a full year, and a 29 February's anniversary in other years is 1 March.
+int WholeYearsBetween(int earlier, int later);
 
 // "dd/mm/yyyy" for a day number; empty outside the years 1 to 9999.
 std::string DateText(int dayNumber);

@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "tags.h"
+
 // Tables that name a spouse in column 0, with their column counts.
-inline constexpr int kMaritalStatusTable = 1250;       // 4 columns
-inline constexpr int kBlindRateTable = 1291;           // 3 columns
-inline constexpr int kMaintenanceActionTable = 745;    // dependant worksheet, 4 columns
-inline constexpr int kCapitalisedTable = 743;          // dependant worksheet, 6 columns
-inline constexpr int kNonCapitalisedTable = 744;       // dependant worksheet, 5 columns
+inline constexpr int kMaritalStatusTable = tags::claimant::kMaritalTable;
+inline constexpr int kBlindRateTable = tags::claimant::kBlindRateTable;
+inline constexpr int kMaintenanceActionTable = tags::dependant::kActionTable;
+inline constexpr int kCapitalisedTable = tags::dependant::kCapitalisedTable;
+inline constexpr int kNonCapitalisedTable = tags::dependant::kNonCapitalisedTable;
 inline constexpr int kMaritalStatusColumns = 4;
 inline constexpr int kBlindRateColumns = 3;
 inline constexpr int kMaintenanceActionColumns = 4;

@@ -14,18 +14,19 @@
 #include "screen_protocol.h"
 #include "validation.h"
 #include "win1252.h"
+#include "tags.h"
 
 namespace {
 
 // Fields whose answers open the sections.
-constexpr int kResidencyAnswer = 1268;
-constexpr int kOwnIncome = 1246;
-constexpr int kHadSpouse = 1269;           // "1" or "0"
-constexpr int kAllSpousesEntered = 1271;   // "1"
-constexpr int kBlindRateYes = 1290;
-constexpr int kBlindRateNo = 1299;
-constexpr int kDependantsVisited = 1283;
-constexpr int kNoPayers = 1265;
+using tags::claimant::kAllSpousesEntered;
+using tags::claimant::kBlindRateNo;
+using tags::claimant::kBlindRateYes;
+using tags::claimant::kHadSpouse;
+using tags::claimant::kNoPayers;
+using tags::claimant::kPensions;
+using tags::claimant::kResidentWholeYear;
+using tags::interview::kDependantDetailsVisited;
 
 bool Reads(int tag, const char* text) { return GetFieldText(tag) == text; }
 
@@ -55,14 +56,14 @@ void BuildNavigator(TNavigatorBar& bar)
     AddNavigatorEntry(bar, QStringLiteral("Start of FTB"), 4);
 
     // Both the residency and the FAO periods open with the residency answer.
-    bool chain = AddNavigatorEntryIfAnswered(bar, kResidencyAnswer, QStringLiteral("Your residency"), 9) &&
-                 AddNavigatorEntryIfAnswered(bar, kResidencyAnswer, QStringLiteral("FAO periods"), 11) &&
-                 AddNavigatorEntryIfAnswered(bar, kOwnIncome, QStringLiteral("Your details"), 13) &&
+    bool chain = AddNavigatorEntryIfAnswered(bar, kResidentWholeYear, QStringLiteral("Your residency"), 9) &&
+                 AddNavigatorEntryIfAnswered(bar, kResidentWholeYear, QStringLiteral("FAO periods"), 11) &&
+                 AddNavigatorEntryIfAnswered(bar, kPensions, QStringLiteral("Your details"), 13) &&
                  AddNavigatorEntryIfAnswered(bar, kHadSpouse, QStringLiteral("Spouse / former spouse(s)"), 18);
 
     if (chain) {
         // A single spouse has the plain marital status screen, several the table with percentages.
-        const int spouses = HighestWorksheetNumber(kSpouseGroup);
+        const int spouses = HighestWorksheetNumber(groups::kSpouses);
         if (spouses > 0)
             AddNavigatorEntry(bar, QStringLiteral("Marital status / agreed %"), spouses > 1 ? 21 : 20);
         chain = FieldChecked(kBlindRateYes) || FieldChecked(kBlindRateNo);
@@ -70,7 +71,7 @@ void BuildNavigator(TNavigatorBar& bar)
             AddNavigatorEntry(bar, QStringLiteral("Special circumstances"), 23);
     }
     if (chain) {
-        chain = (Reads(kAllSpousesEntered, "1") || Reads(kHadSpouse, "0")) && FieldChecked(kDependantsVisited);
+        chain = (Reads(kAllSpousesEntered, "1") || Reads(kHadSpouse, "0")) && FieldChecked(kDependantDetailsVisited);
         if (chain)
             AddNavigatorEntry(bar, QStringLiteral("Dependant details"), 27);
     }

@@ -6,10 +6,11 @@
 
 #include "field_store.h"
 #include "validation.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kNameTag = 710;
+using tags::spouse::kName;
 constexpr int kSpouses = 19;
 constexpr int kDependants = 22;
 
@@ -79,7 +80,7 @@ std::string WorksheetName(int group, int index)
 {
     if (index < 0)
         return {};
-    const WorksheetVariant value = WorksheetValue(group, index, kNameTag);
+    const WorksheetVariant value = WorksheetValue(group, index, kName);
     const std::string* text = std::get_if<std::string>(&value);
     return text ? *text : std::string();
 }

@@ -11,6 +11,7 @@
 
 #include "prompts.h"
 #include "validation_tables.h"
+#include "tags.h"
 
 class QCheckBox;
 class QObject;
@@ -49,11 +50,11 @@ extern const char* const kNotAScreenMessage;
 bool PayersListHasData();
 
 // --- Bookkeeping fields of the interview ------------------------------------------------------------
-inline constexpr int kTagReachedThroughList = 1277;  // check box: reached through navigator or problem list
-inline constexpr int kTagSpouseIndex = 1279;         // 0-based spouse worksheet to edit
-inline constexpr int kTagDependantIndex = 1280;      // 0-based dependant worksheet to edit
-inline constexpr int kTagPrevRefusedItem = 1281;     // item on which Prev is refused
-inline constexpr int kTagPayersList = 1264;
+inline constexpr int kTagReachedThroughList = tags::interview::kReachedThroughList;
+inline constexpr int kTagSpouseIndex = tags::interview::kSpouseIndex;
+inline constexpr int kTagDependantIndex = tags::interview::kDependantIndex;
+inline constexpr int kTagPrevRefusedItem = tags::interview::kPrevRefusedItem;
+inline constexpr int kTagPayersList = tags::claimant::kPayersList;
 // Values of the spouse and dependant index fields besides an index.
 inline constexpr int kNewWorksheetIndex = -1;
 inline constexpr int kAnotherWorksheetIndex = -2;

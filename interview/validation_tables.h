@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-// The income year that the date tables cover, as day numbers (day 0 = 30/12/1899).
-inline constexpr int kIncomeYearFirstDay = 37438;  // 01/07/2002
-inline constexpr int kIncomeYearLastDay = 37802;   // 30/06/2003
+#include "income_year.h"
+
 
 // A table's cells, row 0 holding the column titles and rows 1.. the data rows. A cell outside the
 // table reads as empty.

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "prompts.h"
+#include "tags.h"
 
 bool DataChanged = false;
 int CurrentWorksheetGroup = 0;
@@ -17,10 +18,12 @@ std::vector<std::int32_t> ScreenHistory;
 
 namespace {
 
-constexpr int kNameTag = 710;
-constexpr int kRolloverTag = 1390;
-constexpr int kLodgedMarkerTag = 1491;
-constexpr const char* kLodgedMarker = "999999999";
+// Counts changes of the store's contents; never goes back, so a reading keyed on an old value can
+// never match a later store, even one made afresh.
+std::uint64_t g_generation = 1;
+void Changed() { ++g_generation; }
+
+constexpr int kNameTag = tags::spouse::kName;  // every worksheet's name
 
 // Worksheet fields: 710-749 and 1100-1199 are emptied between worksheets; 750 is saved but kept;
 // rows of 1200 (written by the frame) are restored too.
@@ -48,9 +51,11 @@ bool CheckedOf(const FieldValue& f) { return f.type == dtCheckbox && f.bytes[0] 
 
 void SetChecked(FieldValue& f, bool checked)
 {
+    ValueBytes bytes{};
+    bytes[0] = checked ? 1 : 0;
+    if (f.type != dtCheckbox || f.bytes != bytes) Changed();
     f.type = dtCheckbox;
-    f.bytes.fill(0);
-    f.bytes[0] = checked ? 1 : 0;
+    f.bytes = bytes;
 }
 
 // The length byte is clamped: bytes that came from another type never make us read past the value.
@@ -174,36 +179,6 @@ int GroupTag(int group)
     return static_cast<int>(tag);
 }
 
-// Reads the rollover list as GetFieldLst would, without copying it.
-FieldList* RolloverList()
-{
-    FieldValue& f = Rec(kRolloverTag);
-    if (f.type == dtList) return f.list && !f.list->empty() ? &*f.list : nullptr;
-    if (f.type != dtNone) ReportBadFieldTag(kRolloverTag, "GetFieldLst");
-    return nullptr;
-}
-
-struct CivilDate {
-    long long year;
-    unsigned month;
-    unsigned day;
-};
-
-// Gregorian date of a day number (day 0 = 30/12/1899), valid for any day number.
-CivilDate DateOfDay(int dayNumber)
-{
-    // Shift to days since 1 March of year 0, then count 400-year eras of 146097 days.
-    const long long z = static_cast<long long>(dayNumber) - 25569 + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
-    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned mp = (5 * dayOfYear + 2) / 153;  // month counted from March
-    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<long long>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
 }  // namespace
 
 bool FieldValue::operator==(const FieldValue& other) const
@@ -216,6 +191,7 @@ bool FieldValue::operator==(const FieldValue& other) const
 
 void CreateFieldStore()
 {
+    Changed();
     Store().fill(FieldValue{});
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
@@ -223,12 +199,15 @@ void CreateFieldStore()
 
 void FreeFieldStore()
 {
+    Changed();
     Store().fill(FieldValue{});
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
 }
 
 bool ValidFieldTag(int tag) { return tag >= kMinFieldTag && tag <= kMaxFieldTag; }
+
+std::uint64_t StoreGeneration() { return g_generation; }
 
 // --- Numbers --------------------------------------------------------------------------------------
 
@@ -250,13 +229,18 @@ void SetFieldVal(int tag, long double value)
 {
     if (!ValidFieldTag(tag)) return;
     FieldValue& f = Rec(tag);
-    if (f.type == dtNone) f.type = dtCurrency;
-    if (!IsNumberType(f.type)) {
+    if (f.type != dtNone && !IsNumberType(f.type)) {
         ReportBadFieldTag(tag, "SetFieldVal");
         return;
     }
+    if (f.type == dtNone) {
+        f.type = dtCurrency;
+        Changed();
+    }
     if (BytesToExtended(f.bytes) != value) DataChanged = true;
-    f.bytes = ExtendedToBytes(value);
+    const ValueBytes bytes = ExtendedToBytes(value);
+    if (bytes != f.bytes) Changed();
+    f.bytes = bytes;
 }
 
 void SetFieldInt(int tag, std::int64_t value) { SetFieldVal(tag, static_cast<long double>(value)); }
@@ -289,7 +273,9 @@ void SetFieldStr(int tag, const std::string& text)
     // Compared after the cut: storing the same over-long text again is no change.
     const std::string cut = text.substr(0, kMaxFieldText);
     if (cut != TextOf(f)) DataChanged = true;
-    f = TextValue(cut);
+    FieldValue next = TextValue(cut);
+    if (!(next == f)) Changed();
+    f = std::move(next);
 }
 
 std::string GetFieldStr(int tag)
@@ -313,6 +299,7 @@ void SetFieldLst(int tag, std::optional<FieldList> list)
         ReportBadFieldTag(tag, "SetFieldLst");
         return;
     }
+    if (f.type != dtList || f.list != list) Changed();
     f.type = dtList;
     f.list = std::move(list);
 }
@@ -443,17 +430,20 @@ void SetFieldType(int tag, TDataType type)
 {
     if (!ValidFieldTag(tag) || !IsKnownType(type)) return;
     FieldValue& f = Rec(tag);
+    const FieldValue before = f;
     f.text.clear();
     f.list.reset();
     f.rows.reset();
     f.type = type;
     if (!HoldsBytes(type)) f.bytes.fill(0);
+    if (!(f == before)) Changed();
 }
 
 void ClearField(int tag)
 {
     if (!ValidFieldTag(tag)) return;
     FieldValue& f = Rec(tag);
+    const FieldValue before = f;
     switch (f.type) {
     case dtNone:
     case dtNumeric:
@@ -465,6 +455,7 @@ void ClearField(int tag)
     case dtList:
     case dtWorksheet: f = FieldValue{}; break;
     }
+    if (!(f == before)) Changed();
 }
 
 void ClearAllFields()
@@ -500,15 +491,22 @@ bool NormalizeFieldRecord(FieldValue& value) { return Normalize(value, false); }
 void PutFieldRecord(int tag, FieldValue value)
 {
     if (!ValidFieldTag(tag) || !Normalize(value, false)) return;
-    Rec(tag) = std::move(value);
+    FieldValue& f = Rec(tag);
+    if (!(f == value)) Changed();
+    f = std::move(value);
 }
 
 // --- Worksheets -----------------------------------------------------------------------------------
 
 void EmptyWorksheetFields()
 {
+    static const FieldValue kNone;
     for (int tag = 710; tag <= 1199; ++tag) {
-        if (IsEmptiedWorksheetField(tag)) Rec(tag) = FieldValue{};
+        if (!IsEmptiedWorksheetField(tag)) continue;
+        FieldValue& f = Rec(tag);
+        if (f == kNone) continue;
+        f = FieldValue{};
+        Changed();
     }
 }
 
@@ -522,16 +520,31 @@ void LoadWorksheetQuiet(int group, int number)
         return;
     }
     CurrentWorksheetGroup = group;
-    EmptyWorksheetFields();
     if (!rows.rows) {
         rows = FieldValue{};
         rows.type = dtWorksheet;
         rows.rows.emplace();
+        Changed();
     }
-    // Rows for tags outside the worksheet fields come only from damaged files; they must not
-    // overwrite ordinary answers.
+    // Each field goes straight to its new value (the last row of its tag, or empty), so that
+    // loading the worksheet that is already open is no change. Rows for tags outside the worksheet
+    // fields come only from damaged files; they must not overwrite ordinary answers.
+    constexpr int kFirst = 710;
+    std::vector<const FieldValue*> target(1200 - kFirst + 1, nullptr);
     for (const WorksheetRow& row : *rows.rows) {
-        if (row.number == number && IsRestorableWorksheetField(row.tag)) Rec(row.tag) = row.value;
+        if (row.number == number && IsRestorableWorksheetField(row.tag)) target[row.tag - kFirst] = &row.value;
+    }
+    static const FieldValue kNone;
+    for (int tag = kFirst; tag <= 1200; ++tag) {
+        const FieldValue* value = target[tag - kFirst];
+        if (!value) {
+            if (!IsEmptiedWorksheetField(tag)) continue;
+            value = &kNone;
+        }
+        FieldValue& f = Rec(tag);
+        if (f == *value) continue;
+        f = *value;
+        Changed();
     }
 }
 
@@ -565,6 +578,7 @@ void SaveWorksheetQuiet(int group, int number)
         field = FieldValue{};
         field.type = dtWorksheet;
         field.rows.emplace();
+        Changed();
     }
     std::vector<WorksheetRow>& rows = *field.rows;
     // The worksheet takes the place of its last old row, or goes to the end when it had none.
@@ -576,8 +590,9 @@ void SaveWorksheetQuiet(int group, int number)
     merged.reserve(rows.size() + fresh.size());
     for (std::size_t i = 0; i <= rows.size(); ++i) {
         if (i == insertAt) std::move(fresh.begin(), fresh.end(), std::back_inserter(merged));
-        if (i < rows.size() && rows[i].number != number) merged.push_back(std::move(rows[i]));
+        if (i < rows.size() && rows[i].number != number) merged.push_back(rows[i]);
     }
+    if (merged != rows) Changed();
     rows = std::move(merged);
 
     CurrentWorksheetGroup = 0;
@@ -593,62 +608,13 @@ bool WorksheetHasRows(int group)
     return f.type == dtWorksheet && f.rows && !f.rows->empty();
 }
 
-// --- Lodgment, rollover and small shared operations -------------------------------------------------
-
-bool IsLodged()
-{
-    return FieldFilled(1479) && FieldFilled(1478) && FieldFilled(1490) && GetFieldText(kLodgedMarkerTag) == kLodgedMarker;
-}
-
-void ShowLodgedMessage()
-{
-    CurrentPrompts().Message(PromptIcon::Information, PromptButtons::Ok, PromptAnswer::Ok, "Information",
-                             "This data file has been lodged and is locked to preserve your lodgment details."
-                             "\r\n\r\n"
-                             "You will not be able to change the information contained in this file."
-                             "\r\n\r\n"
-                             "However, you can continue to view the details of this file.");
-}
-
-bool RolloverHas(const std::string& label)
-{
-    const FieldList* list = RolloverList();
-    return list && std::find(list->begin(), list->end(), label) != list->end();
-}
-
-bool RolloverTake(const std::string& label)
-{
-    FieldList* list = RolloverList();
-    if (!list) return false;
-    const auto it = std::find(list->begin(), list->end(), label);
-    if (it == list->end()) return false;
-    list->erase(it);
-    return true;
-}
-
-bool RolloverHasPrefix(const std::string& prefix)
-{
-    const FieldList* list = RolloverList();
-    return list && std::any_of(list->begin(), list->end(),
-                               [&](const std::string& line) { return line.starts_with(prefix); });
-}
+// --- Small shared operations ---------------------------------------------------------------------
 
 bool AskWarningYesNo(const std::string& message, const std::string& caption)
 {
     return CurrentPrompts().Message(PromptIcon::Warning, PromptButtons::YesNo, PromptAnswer::No, caption, message) ==
            PromptAnswer::Yes;
 }
-
-int WholeYearsBetween(int earlier, int later)
-{
-    const CivilDate from = DateOfDay(earlier);
-    const CivilDate to = DateOfDay(later);
-    long long years = to.year - from.year;
-    if (to.month < from.month || (to.month == from.month && to.day < from.day)) --years;
-    return static_cast<int>(years);
-}
-
-std::string HelpFileName() { return "FTB" + std::to_string(2003) + ".HLP"; }
 
 void ClearScreenHistory()
 {

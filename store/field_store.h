@@ -69,6 +69,9 @@ extern std::vector<std::int32_t> ScreenHistory;  // screens visited, oldest firs
 void CreateFieldStore();
 void FreeFieldStore();
 bool ValidFieldTag(int tag);
+// Moves on whenever the contents change (any field, worksheet row or open worksheet field) and when
+// a store is created or freed; readings derived from the store are keyed on it.
+std::uint64_t StoreGeneration();
 
 // --- Numbers ----------------------------------------------------------------------------------------
 void SetFieldVal(int tag, long double value);
@@ -123,16 +126,11 @@ void LoadWorksheetQuiet(int group, int number);
 void SaveWorksheetQuiet(int group, int number);
 bool WorksheetHasRows(int group);
 
-// --- Lodgment, rollover and small shared operations -------------------------------------------------
-bool IsLodged();
-void ShowLodgedMessage();
-bool RolloverHas(const std::string& label);
-bool RolloverTake(const std::string& label);
-bool RolloverHasPrefix(const std::string& prefix);
+// --- Small shared operations -------------------------------------------------------------------
 bool AskWarningYesNo(const std::string& message, const std::string& caption);
-// Dates as day numbers (day 0 = 30/12/1899); the anniversary day counts as a full year.
-int WholeYearsBetween(int earlier, int later);
-std::string HelpFileName();
 void ClearScreenHistory();
 void ReportBadFieldTag(int tag, const std::string& operation);
 std::string WorksheetGroupLabel(int group);
+
+// Lodgment and rollover are declared apart; included here while their users move to it.
+#include "return_file.h"

@@ -20,6 +20,7 @@
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
+#include "tags.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kProblemsItem = 59;
 // Where the interview goes after the claim: the host's next item (screen 6601).
 constexpr int kAfterClaimSection = 66;
 constexpr int kAfterClaimItem = 1;
-constexpr int kSpousalRestart = 1282;
+using tags::interview::kSpousalRestart;
 constexpr int kMaritalStatusItem = 21;
 constexpr int kSpouseDetailsItem = 18;
 

@@ -59,6 +59,6 @@ void TQFTB_38::BuildDeveloperPanel()
         ShowLines(lines);
     });
     Button3 = button("Button3", 446, 140, QStringLiteral("Count spouses"), [] {
-        ShowLines({std::to_string(HighestWorksheetNumber(kSpouseGroup))});
+        ShowLines({std::to_string(HighestWorksheetNumber(groups::kSpouses))});
     });
 }

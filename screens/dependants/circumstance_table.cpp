@@ -6,13 +6,13 @@
 #include "date_text.h"
 #include "dependant_rules.h"
 #include "engine_types.h"
+#include "income_year.h"
 #include "text_functions.h"
 
 namespace circumstances {
 
 namespace {
 
-constexpr int kYearEnd = 37802;  // 30/06/2003
 const char* const kYearEndText = "30/06/2003";
 
 // A circumstance that the dependant is in or not: the event that ends it and the one that starts it.
@@ -263,7 +263,7 @@ std::vector<std::string> EventChoices(const Initial& initial, const std::vector<
 
 std::optional<std::string> DateRefusal(int day, int birth)
 {
-    if (day > kYearEnd || day <= dependants::StartDay(birth))
+    if (day > kIncomeYearLastDay || day <= dependants::StartDay(birth))
         return "Please enter a date between " + DateText(dependants::FirstChangeDay(birth)) + " and " + kYearEndText +
                ".";
     return std::nullopt;

@@ -2,17 +2,13 @@
 
 #include "date_text.h"
 #include "field_store.h"
+#include "income_year.h"
 #include "text_functions.h"
 
 namespace dependants {
 
-namespace {
-constexpr int kYearStart = 37438;  // 01/07/2002
-constexpr int kYearEnd = 37802;    // 30/06/2003
-}  // namespace
-
-int AgeAtYearStart(int birth) { return WholeYearsBetween(birth, kYearStart); }
-int AgeAtYearEnd(int birth) { return WholeYearsBetween(birth, kYearEnd); }
+int AgeAtYearStart(int birth) { return WholeYearsBetween(birth, kIncomeYearFirstDay); }
+int AgeAtYearEnd(int birth) { return WholeYearsBetween(birth, kIncomeYearLastDay); }
 
 bool IncomeDetailsNeeded(int birth, bool studyAllYear)
 {
@@ -27,7 +23,7 @@ AgeRoute AgeRule(int birth, bool studyAllYear)
     return {IncomeDetailsNeeded(birth, studyAllYear) ? kItemIncome : kItemInitial, false};
 }
 
-int StartDay(int birth) { return birth > kYearStart ? birth : kYearStart; }
+int StartDay(int birth) { return birth > kIncomeYearFirstDay ? birth : kIncomeYearFirstDay; }
 int FirstChangeDay(int birth) { return StartDay(birth) + 1; }
 
 int SharedCarePercent(int nightsInCare, int nightsInPeriod)

@@ -4,29 +4,30 @@
 
 #include <string>
 
+#include "tags.h"
+
 namespace dependants {
 
-inline constexpr int kGroup = 22;  // the dependant worksheets
+inline constexpr int kGroup = groups::kDependants;
 
-// Worksheet fields of a dependant.
-inline constexpr int kName = 710;
-inline constexpr int kBirthDate = 713;
-inline constexpr int kCarePercent = 727;
-inline constexpr int kStudyAnswer = 728;
-inline constexpr int kSupportAnswer = 730;
-inline constexpr int kAbsenceAnswer = 731;
-inline constexpr int kChangesTable = 732;
-inline constexpr int kStudyAllYear = 734;
-inline constexpr int kResidentAnswer = 715;
-inline constexpr int kOverseasTable = 747;
-inline constexpr int kPermanentDeparture = 1101;
-inline constexpr int kSchemeAnswer = 1104;
-inline constexpr int kMultipleBirth = 1136;
-inline constexpr int kAbsenceDate = 1137;
-// Fields of the interview about the dependants.
-inline constexpr int kNotQualifyingReason = 1292;  // section of the "does not qualify" notice
-inline constexpr int kAllDependantsEntered = 1273;
-inline constexpr int kDetailsVisited = 1283;
+// The worksheet fields and interview fields these screens use, by their store names.
+using tags::dependant::kAbsenceAnswer;
+using tags::dependant::kAbsenceDate;
+using tags::dependant::kBirthDate;
+using tags::dependant::kCarePercent;
+using tags::dependant::kChangesTable;
+using tags::dependant::kMultipleBirth;
+using tags::dependant::kName;
+using tags::dependant::kOverseasTable;
+using tags::dependant::kPermanentDeparture;
+using tags::dependant::kResidentAnswer;
+using tags::dependant::kSchemeAnswer;
+using tags::dependant::kStudyAllYear;
+using tags::dependant::kStudyAnswer;
+using tags::dependant::kSupportAnswer;
+using tags::claimant::kAllDependantsEntered;
+using tags::interview::kNotQualifyingReason;
+inline constexpr int kDetailsVisited = tags::interview::kDependantDetailsVisited;
 
 // Screen items of the dependant section.
 inline constexpr int kItemDetails = 27;

@@ -15,7 +15,7 @@
 TQFTB_31::TQFTB_31()
 {
     setObjectName(QStringLiteral("TQFTB_31"));
-    common::SetUpForm(this, 579, kIconQuestion);
+    common::SetUpForm(this, 579, kIconForm);
     SetCaption(QStringLiteral("Capitalised Maintenance"));
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 30),

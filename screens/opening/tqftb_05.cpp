@@ -11,17 +11,18 @@
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kPensionsOrBenefits = 1246;
-constexpr int kForeignIncome = 1247;
-constexpr int kMaintenanceExpenditure = 1248;
-constexpr int kOverseasPeriodsTable = 1249;
-constexpr int kOverseasLongYes = 1285;
-constexpr int kOverseasLongNo = 1286;
-constexpr int kOverseasThisYearYes = 1287;
-constexpr int kOverseasThisYearNo = 1288;
+using tags::claimant::kForeignIncome;
+using tags::claimant::kMaintenancePaid;
+using tags::claimant::kOverseasLongNo;
+using tags::claimant::kOverseasLongYes;
+using tags::claimant::kOverseasTable;
+using tags::claimant::kOverseasThisYearNo;
+using tags::claimant::kOverseasThisYearYes;
+using tags::claimant::kPensions;
 
 const char* const kAmountsMissing = "Please enter a value (which may be zero) in all income and expenditure fields.";
 const char* const kOverseasUnanswered = "Please answer both Yes / No questions regarding overseas travel";
@@ -73,7 +74,7 @@ TQFTB_05::TQFTB_05()
 
     TextLblPB = build::TextLabel(this, "TextLblPB", QRect(8, 68, 490, 22),
                                  {R"(Tax free <C12;T4;J525>pensions or benefits<.> received during the income year)"});
-    TEPB = DollarEdit(this, "TEPB", 66, kPensionsOrBenefits,
+    TEPB = DollarEdit(this, "TEPB", 66, kPensions,
                       "Enter the amount of tax free pensions and benefits received or if none were received enter \"0\"");
     TEPB->setAccessibleName(QStringLiteral("Tax free pensions or benefits received during the income year"));
     TextLblFI = build::TextLabel(this, "TextLblFI", QRect(8, 98, 490, 22),
@@ -83,7 +84,7 @@ TQFTB_05::TQFTB_05()
     TEFI->setAccessibleName(QStringLiteral("Target foreign income received during the income year"));
     TextLblME = build::TextLabel(this, "TextLblME", QRect(8, 128, 490, 22),
                                  {R"(Deductible <C12;T4;J525>child maintenance expenditure<.> paid during the income year)"});
-    TEME = DollarEdit(this, "TEME", 126, kMaintenanceExpenditure,
+    TEME = DollarEdit(this, "TEME", 126, kMaintenancePaid,
                       "Enter the amount of maintenance expenditure, or if there was no maintenance expenditure enter \"0\"");
     TEME->setAccessibleName(QStringLiteral("Deductible child maintenance expenditure paid during the income year"));
 
@@ -138,7 +139,7 @@ void TQFTB_05::ChildFormYesNoClick(QObject*)
         ScreenItem = 14;
         return;
     }
-    ScreenItem = ConfirmClearFields({kOverseasPeriodsTable}, "Data deletion pending", "", false, kClearOverseasWarning)
+    ScreenItem = ConfirmClearFields({kOverseasTable}, "Data deletion pending", "", false, kClearOverseasWarning)
                      ? 16
                      : 13;
 }

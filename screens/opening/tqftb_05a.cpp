@@ -10,11 +10,11 @@
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kHadSpouse = 1269;
-constexpr int kSpouseGroup = 19;
+using tags::claimant::kHadSpouse;
 
 const char* const kSpousesEntered =
     "You have already entered spouse information.\r\rYou should delete these spouses individually from the next "
@@ -65,7 +65,7 @@ void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
     if (common::AnsweredYes(Sender)) {
         TaxEditAnswer->setText(QStringLiteral("1"));
         ScreenItem += 1;
-    } else if (HighestWorksheetNumber(kSpouseGroup) <= 0) {
+    } else if (HighestWorksheetNumber(groups::kSpouses) <= 0) {
         TaxEditAnswer->setText(QStringLiteral("0"));
         ScreenItem = 22;
     } else {

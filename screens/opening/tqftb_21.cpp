@@ -8,10 +8,11 @@
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kDirectPaymentTable = 1252;
+using tags::claimant::kFaoPaidTable;
 
 const char* const kWholeYearWarning =
     "The dates entered indicate that you have claimed or intended to claim a direct payment through FAO for the "
@@ -39,7 +40,7 @@ TQFTB_21::TQFTB_21()
          R"(period. If there were no direct payments, or you are not sure, leave the table blank.)"});
     common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 168, 262, 172), kDirectPaymentTable,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 168, 262, 172), kFaoPaidTable,
                           {"Start Date|2|2|10||F|F||-1|0|", "End Date|2|2|10||F|F||-1|0|"}, 8);
     XGrid1->SetTitleLines(2);
     XGrid1->setAccessibleName(QStringLiteral("Periods during the income year for which you or another person claimed or intend claiming a direct payment of FTB through the FAO"));

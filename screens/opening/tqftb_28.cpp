@@ -8,10 +8,11 @@
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kOverseasPeriodsTable = 1249;
+using tags::claimant::kOverseasTable;
 
 const char* const kFirstAbsenceTooShort =
     "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
@@ -53,7 +54,7 @@ TQFTB_28::TQFTB_28()
          R"(if you are still overseas, or if your departure was <C12;T4;J514>permanent<.>.)"});
     common::AnswerYearTags(TextLbl1, {common::kYearRuleStart, common::kYearFirst, common::kYearSecond});
 
-    XGrid1 = BuildOverseasTable(this, QRect(8, 140, 262, 192), kOverseasPeriodsTable, "Departure Date|2|2|10||F|F||-1|0|",
+    XGrid1 = BuildOverseasTable(this, QRect(8, 140, 262, 192), kOverseasTable, "Departure Date|2|2|10||F|F||-1|0|",
                                 "Return Date|2|2|10||F|F||-1|0|");
     XGrid1->OnEnterCell = [this](QObject*, int col, int row) {
         TextLblYellowBox->SetCurrentSection(OverseasNoteSection(col, row));

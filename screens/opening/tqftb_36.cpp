@@ -6,10 +6,11 @@
 #include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
+#include "tags.h"
 
 namespace {
-constexpr int kTagResidencyTable = 1266;
-constexpr int kTagResidentAllYear = 1268;
+using tags::claimant::kResidencyTable;
+using tags::claimant::kResidentWholeYear;
 }  // namespace
 
 const char* const TQFTB_36::kResidencyDeletionCaption = "Data deletion pending";
@@ -47,7 +48,7 @@ TQFTB_36::TQFTB_36()
     TaxEditSettings answer;
     answer.NumericType = TNumericType::ntNumeric;
     TaxEditResQuetionAnswered =
-        build::TaxEdit(this, "TaxEditResQuetionAnswered", QRect(560, 440, 41, 21), kTagResidentAllYear, answer);
+        build::TaxEdit(this, "TaxEditResQuetionAnswered", QRect(560, 440, 41, 21), kResidentWholeYear, answer);
     TaxEditResQuetionAnswered->hide();
 }
 
@@ -64,7 +65,7 @@ void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     const bool residentAllYear = common::AnsweredYes(Sender) &&
-                                 ConfirmClearFields({kTagResidencyTable}, kResidencyDeletionCaption, "", false,
+                                 ConfirmClearFields({kResidencyTable}, kResidencyDeletionCaption, "", false,
                                                     kResidencyDeletionText);
     if (residentAllYear) {
         ScreenItem = 11;

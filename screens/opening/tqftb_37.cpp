@@ -11,11 +11,12 @@
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kResidencyTable = 1266;
-constexpr int kNeverResident = 1267;
+using tags::claimant::kNeverResident;
+using tags::claimant::kResidencyTable;
 
 const char* const kNotResidentWarning =
     "The data you have entered indicates you were not an Australian resident at any stage throughout the income "

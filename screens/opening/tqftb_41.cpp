@@ -12,11 +12,12 @@
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kOverseasPeriodsTable = 1249;
-constexpr int kPermanentDeparture = 1289;
+using tags::claimant::kOverseasTable;
+using tags::claimant::kPermanentDeparture;
 
 const char* const kQuestion =
     R"(<T1>Was the departure by you on 00/00/0000 a <C12;T5;J514>permanent departure<.;T1>?)";
@@ -36,7 +37,7 @@ TQFTB_41::TQFTB_41()
     common::SetUpForm(this, 529, kIconQuestion);
 
     QString question = QString::fromLatin1(kQuestion);
-    if (const std::optional<std::string> departure = OpenDeparture(kOverseasPeriodsTable)) {
+    if (const std::optional<std::string> departure = OpenDeparture(kOverseasTable)) {
         departure_ = common::CellDate(*departure);
         question.replace(QLatin1String(kDatePlaceholder), FromWin1252(*departure));
     }

@@ -9,11 +9,12 @@
 #include "screen_common.h"
 #include "screen_protocol.h"
 #include "text_label.h"
+#include "tags.h"
 
 namespace {
 
-constexpr int kBlindRateYes = 1290;
-constexpr int kBlindRateNo = 1299;
+using tags::claimant::kBlindRateNo;
+using tags::claimant::kBlindRateYes;
 
 const char* const kClearPeriodsCaption = "Periods already entered";
 const char* const kClearPeriodsText =

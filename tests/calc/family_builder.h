@@ -157,7 +157,7 @@ public:
     // The next spouse worksheet, named and with a family name.
     Sheet Spouse(const std::string& name)
     {
-        Sheet sheet(kSpouseGroup, ++spouses_);
+        Sheet sheet(groups::kSpouses, ++spouses_);
         sheet.Str(710, name).Str(712, "Family");
         return sheet;
     }
@@ -166,15 +166,15 @@ public:
     // care, not studying, no payments, not absent, every income amount entered as zero.
     Sheet Child(const std::string& name, int born)
     {
-        Sheet sheet(kDependantGroup, ++dependants_);
+        Sheet sheet(groups::kDependants, ++dependants_);
         sheet.Str(710, name).Date(713, born);
         sheet.Num(715, kYes).Num(727, 100).Num(728, kNo).Num(730, kNo).Num(731, kNo).Num(1104, kNo);
         for (int tag : {718, 719, 720, 723, 724, 725}) sheet.Num(tag, kZeroEntered);
         return sheet;
     }
     // Rewrites a dependant (1-based worksheet number) in place.
-    static Sheet Dependant(int number) { return Sheet(kDependantGroup, number); }
-    static Sheet SpouseSheet(int number) { return Sheet(kSpouseGroup, number); }
+    static Sheet Dependant(int number) { return Sheet(groups::kDependants, number); }
+    static Sheet SpouseSheet(int number) { return Sheet(groups::kSpouses, number); }
 
 private:
     int spouses_ = 0;

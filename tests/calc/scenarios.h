@@ -12,8 +12,8 @@ namespace fixture {
 // and children who start studying, change care, go absent, are born and die during the year.
 inline void SeparatedFamily(Family& f)
 {
-    const int S = IncomeYearStart;
-    const int E = IncomeYearEnd;
+    const int S = kIncomeYearFirstDay;
+    const int E = kIncomeYearLastDay;
     f.Income(28000).Num(126, 1000).Num(199, -1500).Str(1269, "1").Str(1257, "1");
     f.Away(Day(1, 2, 2000), Day(20, 3, 2000)).Away(Day(1, 9, 2002), Day(20, 9, 2002));
     f.Spouse("Jo").SpouseIncome(12000).Str(1106, "1").Row(729, {"Bo", Text(S), Text(Day(31, 12, 2002)), "920"});
@@ -44,7 +44,7 @@ inline void IncompleteFamily(Family& f)
     f.Income(20000).Str(1269, "1");
     f.Spouse("Jo").SpouseIncome(1000);
     f.Spouse("Kim").SpouseIncome(1000);
-    f.Marital("Jo", IncomeYearStart, IncomeYearEnd);
+    f.Marital("Jo", kIncomeYearFirstDay, kIncomeYearLastDay);
     f.Child("Nobody", 0).Clear(713);
     f.Child("Teen", Day(1, 1, 1985)).Clear(723);
     f.Child("Kid", Day(1, 1, 2000));
@@ -54,8 +54,8 @@ inline void IncompleteFamily(Family& f)
 // of circumstance and overseas periods, and many maintenance rows.
 inline void LargeFamily(Family& f)
 {
-    const int S = IncomeYearStart;
-    const int E = IncomeYearEnd;
+    const int S = kIncomeYearFirstDay;
+    const int E = kIncomeYearLastDay;
     f.Income(25000).Num(1246, 500).Str(1269, "1").Str(1257, "1");
     f.Away(Day(1, 1, 1998), Day(1, 3, 1998)).Away(Day(1, 6, 2001), Day(1, 8, 2001));
     f.Away(Day(5, 10, 2002), Day(25, 10, 2002)).Away(Day(1, 2, 2003), Day(14, 2, 2003));

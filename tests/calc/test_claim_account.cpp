@@ -17,8 +17,8 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
-const int E = IncomeYearEnd;
+const int S = kIncomeYearFirstDay;
+const int E = kIncomeYearLastDay;
 
 std::vector<std::string> Lines(const std::string& text)
 {

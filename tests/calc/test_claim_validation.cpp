@@ -12,8 +12,8 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
-const int E = IncomeYearEnd;
+const int S = kIncomeYearFirstDay;
+const int E = kIncomeYearLastDay;
 
 class ClaimValidationTests : public EngineTest {};
 

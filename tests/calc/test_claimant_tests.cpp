@@ -12,7 +12,7 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;  // 01/07/2002
+const int S = kIncomeYearFirstDay;  // 01/07/2002
 
 class ClaimantDayTests : public EngineTest {};
 
@@ -132,14 +132,14 @@ TEST_F(ClaimantDayTests, SpouseAtWithoutATableOrWithUnknownNames)
     }
     {
         Family f;  // a table but no spouse worksheet
-        f.Check(1255).Check(1275).Marital("Jo", S, IncomeYearEnd);
+        f.Check(1255).Check(1275).Marital("Jo", S, kIncomeYearLastDay);
         EXPECT_EQ(SpouseAt(S), -1);
     }
     {
         Family f;  // names compare exactly; the last spouse of the name wins
         f.Spouse("Jo");
         f.Spouse("Jo");
-        f.Marital("jo", S, Day(31, 12, 2002)).Marital("Jo", Day(1, 1, 2003), IncomeYearEnd);
+        f.Marital("jo", S, Day(31, 12, 2002)).Marital("Jo", Day(1, 1, 2003), kIncomeYearLastDay);
         EXPECT_EQ(SpouseAt(S), -1);
         EXPECT_EQ(SpouseAt(Day(1, 1, 2003)), 1);
     }
@@ -150,7 +150,7 @@ TEST_F(ClaimantDayTests, ResidencyFAOAndBlindPensionPeriodsIncludeBothEnds)
     Family f;
     f.Spouse("Jo");
     f.Spouse("Sam");
-    f.Marital("Jo", S, IncomeYearEnd);
+    f.Marital("Jo", S, kIncomeYearLastDay);
     f.Num(1268, 0)
         .Row(1266, {"Australian resident", Text(S), Text(Day(31, 12, 2002))})
         .Row(1266, {"Not Australian resident", Text(Day(1, 1, 2003)), Text(Day(31, 3, 2003))})

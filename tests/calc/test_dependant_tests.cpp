@@ -13,7 +13,7 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
+const int S = kIncomeYearFirstDay;
 // A child 2 years old at the start of the year (a function: date_text's own constants are not
 // initialised yet while this file's statics are).
 int ChildBorn() { return Day(1, 1, 2000); }

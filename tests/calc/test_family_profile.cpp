@@ -24,8 +24,8 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
-const int E = IncomeYearEnd;
+const int S = kIncomeYearFirstDay;
+const int E = kIncomeYearLastDay;
 
 class FamilyProfileTests : public EngineTest {};
 
@@ -94,16 +94,16 @@ TEST_F(FamilyProfileTests, ASpouseOrPercentageChangeStartsAProfile)
         {3, "1", "01/06/2003", "30/06/2003", ""},  // 0 and 100 are not written
     };
     for (const Written& w : written) {
-        LoadWorksheetQuiet(kProfileGroup, w.number);
+        LoadWorksheetQuiet(groups::kProfiles, w.number);
         EXPECT_EQ(GetFieldText(710), std::to_string(w.number));
         EXPECT_EQ(GetFieldText(713), w.spouse) << w.number;
         EXPECT_EQ(GetFieldText(711), w.start);
         EXPECT_EQ(GetFieldText(712), w.end);
         EXPECT_EQ(GetFieldText(714), w.percentage) << w.number;
     }
-    LoadWorksheetQuiet(kProfileGroup, 2);
+    LoadWorksheetQuiet(groups::kProfiles, 2);
     EXPECT_EQ(GetFieldLst(715), (FieldList{"1", "01/03/2003", "31/05/2003", "", "100"}));
-    LoadWorksheetQuiet(kProfileGroup, 4);
+    LoadWorksheetQuiet(groups::kProfiles, 4);
     EXPECT_TRUE(FieldEmpty(711)) << "no fourth profile";
     EmptyWorksheetFields();
 }
@@ -168,7 +168,7 @@ TEST_F(FamilyProfileTests, MarkCurrentSpouseFlagsTheSpouseOnTheLastDay)
         bool checked;
     };
     for (const Case c : {Case{1, false}, Case{2, true}, Case{3, false}}) {
-        LoadWorksheetQuiet(kSpouseGroup, c.number);
+        LoadWorksheetQuiet(groups::kSpouses, c.number);
         EXPECT_EQ(GetFieldType(1109), c.checked ? dtCheckbox : dtNone) << c.number;  // unchecked boxes are not saved
         EXPECT_EQ(FieldChecked(1109), c.checked) << c.number;
     }
@@ -181,7 +181,7 @@ TEST_F(FamilyProfileTests, DerivedDataWithoutClaimantIncomeRemovesOnlyTheClaiman
     f.Spouse("Jo");
     f.Child("Ann", Day(1, 1, 2000));
     {
-        Sheet old(kClaimantDerivedGroup, 1);
+        Sheet old(groups::kClaimantDerived, 1);
         old.Num(716, 5);
     }
     const FieldValue spouses = FieldRecord(770);
@@ -210,7 +210,7 @@ TEST_F(FamilyProfileTests, DerivedDataWritesEveryGroup)
 
     EXPECT_TRUE(BuildDerivedClaimData());
 
-    LoadWorksheetQuiet(kClaimantDerivedGroup, 1);
+    LoadWorksheetQuiet(groups::kClaimantDerived, 1);
     EXPECT_EQ(GetFieldStr(710), "Smith");
     EXPECT_EQ(GetFieldType(711), dtString);
     EXPECT_TRUE(FieldChecked(712));
@@ -223,23 +223,23 @@ TEST_F(FamilyProfileTests, DerivedDataWritesEveryGroup)
     EXPECT_EQ(GetFieldLst(720), (FieldList{"1", "01/07/2002", "30/06/2003"}));
     EXPECT_EQ(GetFieldLst(719), (FieldList{"1", "3650"}));
 
-    LoadWorksheetQuiet(kSpouseGroup, 1);
+    LoadWorksheetQuiet(groups::kSpouses, 1);
     EXPECT_EQ(GetFieldType(1110), dtNumeric);
     EXPECT_EQ(GetFieldVal(1110), 1);
     EXPECT_TRUE(FieldChecked(1109));
     EXPECT_EQ(GetFieldLst(1108), (FieldList{"1", "01/07/2002", "30/06/2003"}));
     EXPECT_EQ(GetFieldLst(1107), (FieldList{"1", "365"}));
-    LoadWorksheetQuiet(kSpouseGroup, 2);
+    LoadWorksheetQuiet(groups::kSpouses, 2);
     EXPECT_EQ(GetFieldVal(1110), 2);
     EXPECT_FALSE(FieldChecked(1109));
     EXPECT_EQ(GetFieldLst(1107), std::nullopt) << "an empty list is not saved";
 
     for (int k = 1; k <= 3; ++k) {  // two multiple births are not enough for the figure
-        LoadWorksheetQuiet(kDependantGroup, k);
+        LoadWorksheetQuiet(groups::kDependants, k);
         EXPECT_EQ(GetFieldVal(733), 1) << k;
         EXPECT_EQ(GetFieldVal(1107), k);
     }
-    LoadWorksheetQuiet(kProfileGroup, 1);
+    LoadWorksheetQuiet(groups::kProfiles, 1);
     EXPECT_EQ(GetFieldText(711), "01/07/2002");
     EXPECT_EQ(GetFieldLst(715)->size(), 15u);
     EmptyWorksheetFields();
@@ -247,7 +247,7 @@ TEST_F(FamilyProfileTests, DerivedDataWritesEveryGroup)
     Family::Dependant(3).Num(1136, 3);
     EXPECT_TRUE(BuildDerivedClaimData());
     for (int k = 1; k <= 3; ++k) {
-        LoadWorksheetQuiet(kDependantGroup, k);
+        LoadWorksheetQuiet(groups::kDependants, k);
         EXPECT_EQ(GetFieldVal(733), 3) << k;
     }
     EmptyWorksheetFields();

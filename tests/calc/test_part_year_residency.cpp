@@ -15,8 +15,8 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
-const int E = IncomeYearEnd;
+const int S = kIncomeYearFirstDay;
+const int E = kIncomeYearLastDay;
 constexpr const char* kResident = "Australian resident";
 constexpr const char* kNotResident = "Not Australian resident";
 

@@ -43,8 +43,8 @@ std::string DayAnswers(int x, int dependants)
     return out.str();
 }
 
-constexpr int kFirstDay = IncomeYearStart - 3;
-constexpr int kLastDay = IncomeYearEnd + 3;
+constexpr int kFirstDay = kIncomeYearFirstDay - 3;
+constexpr int kLastDay = kIncomeYearLastDay + 3;
 
 // The days on which the two readings are compared: both sides of every day on which the cached
 // answers change, the ends of the range, and one day a week in between. Comparing the days of a
@@ -150,14 +150,14 @@ TEST_F(ReadPathTests, AnOperationSeesTheStoreAsItWasAndTheNextOneSeesItsChanges)
     f.Child("Ann", Day(1, 1, 2000));
     {
         EngineOperation op;
-        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 100);
+        EXPECT_EQ(SharedCareAt(0, kIncomeYearFirstDay), 100);
         Family::Dependant(1).Num(727, 50);
-        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 100) << "read once per operation";
+        EXPECT_EQ(SharedCareAt(0, kIncomeYearFirstDay), 100) << "read once per operation";
         op.Context().Invalidate();
-        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 50);
+        EXPECT_EQ(SharedCareAt(0, kIncomeYearFirstDay), 50);
     }
     Family::Dependant(1).Num(727, 30);
-    EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 30);
+    EXPECT_EQ(SharedCareAt(0, kIncomeYearFirstDay), 30);
 }
 
 TEST_F(ReadPathTests, WorksheetsAreReadFromTheirRowsWithTheLastRowOfATagWinning)
@@ -174,13 +174,13 @@ TEST_F(ReadPathTests, WorksheetsAreReadFromTheirRowsWithTheLastRowOfATagWinning)
     sheet.type = dtWorksheet;
     sheet.rows = rows;
     PutFieldRecord(773, sheet);
-    LoadWorksheetQuiet(kDependantGroup, 1);
+    LoadWorksheetQuiet(groups::kDependants, 1);
     const long double loaded = GetFieldVal(727);
     EmptyWorksheetFields();
     CurrentWorksheetGroup = 0;
     for (EngineReadMode mode : {EngineReadMode::Cached, EngineReadMode::Plain}) {
         SetEngineReadMode(mode);
-        EXPECT_EQ(SharedCareAt(0, IncomeYearStart), 40);
+        EXPECT_EQ(SharedCareAt(0, kIncomeYearFirstDay), 40);
         EXPECT_EQ(loaded, 40);
     }
 }

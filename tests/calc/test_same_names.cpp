@@ -15,8 +15,8 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
-const int E = IncomeYearEnd;
+const int S = kIncomeYearFirstDay;
+const int E = kIncomeYearLastDay;
 
 // A profile reduced to what the cases compare: spouse number, spouse name, dates, percentage, and
 // each dependant period as number, name, dates, code and care.
@@ -142,7 +142,7 @@ TEST_F(SameNamesDerived, TheWrittenProfileListsBothChildrenByNumber)
     f.Child("Baby", Day(1, 1, 2002));
     f.Child("Baby", Day(1, 1, 2002));
     EXPECT_TRUE(BuildDerivedClaimData());
-    LoadWorksheetQuiet(kProfileGroup, 1);
+    LoadWorksheetQuiet(groups::kProfiles, 1);
     EXPECT_EQ(GetFieldLst(715), (FieldList{"1", "01/07/2002", "30/06/2003", "", "100",
                                            "2", "01/07/2002", "30/06/2003", "", "100"}));
     EmptyWorksheetFields();

@@ -131,7 +131,7 @@ TEST_F(ScenarioTests, SeparatedFamilyThroughTheLibrary)
     EXPECT_EQ(lines, (FieldList{"0=Ann", "3=Dan", "4=Eve"}));  // Cat is born when Sam's income is too high
     const TPayersArray payers = BuildPayers();
     ASSERT_EQ(payers.size(), 4u);
-    EXPECT_EQ(payers[0], (TPayerPeriod{1, 0, IncomeYearStart, Day(30, 4, 2003), 4255}));
+    EXPECT_EQ(payers[0], (TPayerPeriod{1, 0, kIncomeYearFirstDay, Day(30, 4, 2003), 4255}));
     EXPECT_TRUE(ValidateClaim(lines));
 }
 
@@ -168,14 +168,14 @@ TEST_F(ScenarioTests, DeriveWritesTheDerivedDataIntoTheFile)
     ResetRunState();
     IdentityText = kIdentity;
     ASSERT_EQ(OpenDataFile(file), kOpenReadToEnd);
-    LoadWorksheetQuiet(kProfileGroup, 4);
+    LoadWorksheetQuiet(groups::kProfiles, 4);
     EXPECT_EQ(GetFieldText(711), "01/05/2003");
     EXPECT_EQ(GetFieldText(713), "2");
-    LoadWorksheetQuiet(kProfileGroup, 1);
+    LoadWorksheetQuiet(groups::kProfiles, 1);
     EXPECT_EQ(GetFieldText(714), "60");
-    LoadWorksheetQuiet(kClaimantDerivedGroup, 1);
+    LoadWorksheetQuiet(groups::kClaimantDerived, 1);
     EXPECT_EQ(GetFieldLst(719), (FieldList{"1", "4715", "2", "1550"}));
-    LoadWorksheetQuiet(kSpouseGroup, 2);
+    LoadWorksheetQuiet(groups::kSpouses, 2);
     EXPECT_TRUE(FieldChecked(1109)) << "Sam is the spouse on 30 June";
     EmptyWorksheetFields();
 }
@@ -230,7 +230,7 @@ TEST_F(ScenarioTests, TheSpouseIncomeMessageGoesToTheErrorStreamOnce)
         [](Family& f) {
             f.Income(1000);
             f.Spouse("Jo").SpouseIncome(500).Clear(720);
-            f.Marital("Jo", IncomeYearStart, IncomeYearEnd);
+            f.Marital("Jo", kIncomeYearFirstDay, kIncomeYearLastDay);
             f.Child("Ann", Day(1, 1, 2000));
         },
         "message.tax");

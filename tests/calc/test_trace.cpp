@@ -15,7 +15,7 @@ using namespace fixture;
 
 namespace {
 
-const int S = IncomeYearStart;
+const int S = kIncomeYearFirstDay;
 
 class Recorder final : public TraceSink {
 public:

@@ -111,4 +111,33 @@ TEST(DateText, BlankEntries)
     EXPECT_FALSE(IsBlankDateText("1/  /"));
 }
 
+TEST(DateText, WholeYearsBetween)
+{
+    const auto day = [](int y, int m, int d) { return DayNumber(y, m, d).value(); };
+    struct Case {
+        int earlier;
+        int later;
+        int years;
+    };
+    const Case cases[] = {
+        {day(1990, 3, 15), day(2003, 3, 15), 13},
+        {day(1990, 3, 15), day(2003, 3, 14), 12},
+        {day(1990, 3, 15), day(2003, 2, 28), 12},
+        {day(1990, 3, 15), day(2003, 4, 1), 13},
+        {day(2000, 2, 29), day(2001, 2, 28), 0},
+        {day(2000, 2, 29), day(2001, 3, 1), 1},
+        {day(2000, 2, 29), day(2004, 2, 29), 4},
+        {day(1999, 12, 31), day(2000, 1, 1), 0},
+        {day(2003, 5, 5), day(2003, 5, 5), 0},
+        {0, day(1900, 12, 30), 1},
+        {day(1850, 1, 1), day(1900, 1, 1), 50},
+        {day(1600, 2, 29), day(2000, 2, 29), 400},
+        {day(2003, 5, 5), day(2002, 5, 5), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.earlier << " to " << c.later);
+        EXPECT_EQ(WholeYearsBetween(c.earlier, c.later), c.years);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -77,13 +76,6 @@ FieldValue Sheet(std::optional<std::vector<WorksheetRow>> rows)
 WorksheetRow Row(int number, int tag, FieldValue value)
 {
     return {static_cast<std::int16_t>(number), tag, std::move(value)};
-}
-
-// Day number (day 0 = 30/12/1899) by the standard calendar, independent of the store's own.
-int Day(int y, unsigned m, unsigned d)
-{
-    using namespace std::chrono;
-    return static_cast<int>((sys_days{year{y} / month{m} / day{d}} - sys_days{year{1899} / December / day{30}}).count());
 }
 
 class FieldStoreTest : public ::testing::Test {
@@ -592,35 +584,6 @@ TEST_F(FieldStoreTest, AskWarningYesNo)
         EXPECT_EQ(p.defaultAnswer, PromptAnswer::No);
         EXPECT_EQ(p.caption, "Warning You Are About to Delete Data");
         EXPECT_EQ(p.text, "Delete it?");
-    }
-}
-
-TEST_F(FieldStoreTest, WholeYearsBetween)
-{
-    ASSERT_EQ(Day(2002, 7, 1), 37438);
-    ASSERT_EQ(Day(2003, 6, 30), 37802);
-    struct Case {
-        int earlier;
-        int later;
-        int years;
-    };
-    const std::vector<Case> cases = {
-        {Day(1990, 3, 15), Day(2003, 3, 15), 13},
-        {Day(1990, 3, 15), Day(2003, 3, 14), 12},
-        {Day(1990, 3, 15), Day(2003, 2, 28), 12},
-        {Day(1990, 3, 15), Day(2003, 4, 1), 13},
-        {Day(2000, 2, 29), Day(2001, 2, 28), 0},
-        {Day(2000, 2, 29), Day(2001, 3, 1), 1},
-        {Day(2000, 2, 29), Day(2004, 2, 29), 4},
-        {Day(1999, 12, 31), Day(2000, 1, 1), 0},
-        {Day(2003, 5, 5), Day(2003, 5, 5), 0},
-        {0, Day(1900, 12, 30), 1},
-        {Day(1850, 1, 1), Day(1900, 1, 1), 50},
-        {Day(1600, 2, 29), Day(2000, 2, 29), 400},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.earlier << " to " << c.later);
-        EXPECT_EQ(WholeYearsBetween(c.earlier, c.later), c.years);
     }
 }
 
