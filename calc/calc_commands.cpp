@@ -273,6 +273,12 @@ int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::os
     });
 }
 
+int RunOnDataFile(const char* command, const CalcCommandOptions& options, std::ostream& err,
+                  const std::function<int()>& body)
+{
+    return Execute(command, options, err, body);
+}
+
 CalcCommand FindCalcCommand(std::string_view name)
 {
     if (name == "validate") return ValidateCommand;
