@@ -111,6 +111,14 @@ void TYearGlance::focusInEvent(QFocusEvent* event)
     }
 }
 
+// Leaving for another control forgets the band, so coming back starts at the end one comes from;
+// another window or a pop-up keeps it.
+void TYearGlance::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) SetCurrent({});
+}
+
 TYearGlanceDialog::TYearGlanceDialog(YearModel model, TJumpToScreen jump, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("YearGlanceWindow"));
