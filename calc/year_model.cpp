@@ -76,7 +76,12 @@ ScreenLink DependantCauseScreen(std::string_view test, const DependantFacts& dep
     };
     if (test == "Permanent Departure") return {item::PermanentDeparture, -1, d};
     if (test == "Overseas More than 3 years") return {item::DependantOverseas, -1, d};
-    if (test == "Income Thresholds") return {item::DependantIncome, -1, d};
+    if (test == "Income Thresholds") {
+        // Too old, an income at the limit, or else not studying at an age where study counts.
+        if (AgeAt(dep.birthDate, x) >= 25) return {item::DependantDetails, -1, d};
+        if (dep.ati >= DependantIncomeLimit) return {item::DependantIncome, -1, d};
+        return circumstances({E::StudyStart, E::StudyEnd});
+    }
     if (test == "Alive" || test == "Absent Without consent") return {item::CircumstanceChanges, -1, d};
     if (test == "Prescribed education scheme") return circumstances({E::SchemeStart, E::SchemeEnd});
     if (test == "In receipt of Social security") return circumstances({E::SupportStart, E::SupportEnd});
