@@ -44,6 +44,7 @@ void CoupleWithMaintenance(Family& f)
     f.Child("Lee", Day(2, 2, 2001)).Str(1106, "1");
 }
 
+#ifdef FTB_WITH_QT
 // A parent who separates on 1 December and has shared care of one child from 1 March.
 void SeparatedSingleParent(Family& f)
 {
@@ -55,6 +56,8 @@ void SeparatedSingleParent(Family& f)
     f.Child("Sky", Day(4, 4, 1998)).Str(1106, "1").Event(Day(1, 3, 2003), events::CareChange, "50");
     f.Child("Rio", Day(9, 9, 2000)).Str(1106, "1");
 }
+
+#endif
 
 struct Result {
     int code = -1;
@@ -113,6 +116,7 @@ protected:
     std::string dir_;
 };
 
+#ifdef FTB_WITH_QT
 // Width and height from a PNG's header.
 std::pair<int, int> PngSize(const std::string& bytes)
 {
@@ -124,6 +128,7 @@ std::pair<int, int> PngSize(const std::string& bytes)
     };
     return {word(16), word(20)};
 }
+#endif
 
 }  // namespace
 
