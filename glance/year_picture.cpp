@@ -63,7 +63,7 @@ QColor YearPicture::KindColour(BandKind kind)
     case BandKind::FaoPaid: return QColor(0x75, 0x6b, 0xb1);
     case BandKind::BlindRate: return QColor(0xbc, 0xbd, 0xdc);
     case BandKind::Partner: return QColor(0x3b, 0x7d, 0xb8);
-    case BandKind::Single: return QColor(0xe8, 0xe8, 0xe8);
+    case BandKind::Single: return QColor(0xd0, 0xd0, 0xd0);
     case BandKind::Counted: return QColor(0x23, 0x8b, 0x45);
     case BandKind::NotCounted: return QColor(0xfc, 0xbb, 0xa1);
     case BandKind::NoClaim: return QColor(0xa5, 0x0f, 0x15);
@@ -237,6 +237,9 @@ void YearPicture::Paint(QPainter& p, BandIndex focus) const
             const YearBand& band = lane.bands[static_cast<std::size_t>(b)];
             const QRect rect = BandRect({l, b});
             p.fillRect(rect, KindColour(band.kind));
+            // A change between two bands that touch shows as a white line at the first day's edge.
+            if (b > 0 && lane.bands[static_cast<std::size_t>(b - 1)].last + 1 == band.first && rect.width() > 2)
+                p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), Qt::white);
             // The reason where it fits, kept clear of the band's top and bottom rows.
             const QRect inside = rect.adjusted(4, 4, -4, -4);
             if (inside.width() > 40 && inside.height() >= metrics.height() - 2) {
