@@ -221,6 +221,8 @@ TEST_F(FtbtoolYear, RefusalsAsTheOtherCommands)
         {"wrong identity", "summary " + file + " --identity 1 --pdf " + Path("x.pdf"), 3, "Unable to open file - " + file},
         {"picture not writable", "year " + file + " " + kId + " --png " + Path("no/x.png"), 4,
          "cannot write the picture to " + Path("no/x.png")},
+        {"summary not writable", "summary " + file + " " + kId + " --pdf " + Path("no/x.pdf"), 4,
+         "cannot write the summary to " + Path("no/x.pdf")},
 #else
         {"no Qt", "year " + file + " " + kId + " --png " + Path("x.png"), 2, "built without it"},
 #endif
