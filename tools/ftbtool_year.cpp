@@ -1,6 +1,7 @@
 #include "ftbtool_year.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "calc_commands.h"
 
@@ -89,6 +90,11 @@ public:
     {
         if (QCoreApplication::instance()) return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's notes about the environment (no runtime folder, no display) are not the tool's to
+        // say; only its errors reach standard error.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "ftbtool: %s\n", qPrintable(message));
+        });
         static int argc = 1;
         static char name[] = "ftbtool";
         static char* argv[] = {name, nullptr};

@@ -146,6 +146,7 @@ TEST_F(FtbtoolYear, YearDrawsThePictureAtTheWidthAsked)
     const std::string single = Save(SeparatedSingleParent, "SINGLE.TAX");
     const Result r = Tool("year " + single + " --png=" + Path("single.png") + " --width=820 " + kId);
     ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err + r.out, "");
     EXPECT_EQ(PngSize(ReadText(Path("single.png"))).first, 820);
     Keep(Path("single.png"), "year_separated_single_parent.png");
 }
@@ -155,6 +156,8 @@ TEST_F(FtbtoolYear, SummaryHoldsNamesPeriodsAndTheIdentityOnEveryPage)
     const std::string file = Save(SeparatedFamily, "SEPARATED.TAX");
     const Result r = Tool("summary " + file + " " + kId + " --pdf " + Path("summary.pdf"));
     ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");  // reading the screens' texts raises no box
+    EXPECT_EQ(r.out, "");
     ASSERT_EQ(Run("pdftotext", "-layout " + Path("summary.pdf") + " " + Path("summary.txt")).code, 0)
         << "pdftotext (poppler-utils, installed by scripts/setup) is needed";
     const std::string text = ReadText(Path("summary.txt"));
@@ -169,7 +172,10 @@ TEST_F(FtbtoolYear, SummaryHoldsNamesPeriodsAndTheIdentityOnEveryPage)
     // The account, and the answers in the screens' own words.
     EXPECT_NE(text.find("How your claim is assessed"), std::string::npos);
     EXPECT_NE(text.find("Your answers"), std::string::npos);
-    EXPECT_NE(text.find("Marital status throughout the income year"), std::string::npos);
+    for (const char* answer : {"Marital status throughout the income year:", "Dependant details: Cat",
+                               "Date of birth: 15/03/2003", "Absent without consent: No",
+                               "Non-capitalised spousal maintenance received: Alex | 01/07/2002 | 30/06/2003 | 3650"})
+        EXPECT_NE(text.find(answer), std::string::npos) << answer;
 
     // Every page: the identity and "Page n of N"; pages are separated by form feeds.
     std::vector<std::string> pages;
