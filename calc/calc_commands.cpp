@@ -350,6 +350,12 @@ std::string_view ExitCodesText()
            "  4  the file or the trace cannot be written (a lodged file is locked)\n";
 }
 
+int RunOnDataFile(const char* command, const CalcCommandOptions& options, std::ostream& err,
+                  const std::function<int()>& body)
+{
+    return Execute(command, options, err, body);
+}
+
 CalcCommand FindCalcCommand(std::string_view name)
 {
     for (const CalcCommandEntry& entry : CalcCommandTable()) {

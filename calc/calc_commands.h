@@ -3,6 +3,7 @@
 // spouse-income message and every other box goes to `err`.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -47,6 +48,12 @@ int DeriveCommand(const CalcCommandOptions& options, std::ostream& out, std::ost
 
 // "How your claim is assessed" as plain text.
 int ExplainCommand(const CalcCommandOptions& options, std::ostream& out, std::ostream& err);
+
+// Opens the data file into a fresh store and runs `body` as every engine command does: the same
+// messages and exit codes for a file that cannot be read, the trace page when asked. For commands
+// kept apart from these (ftbtool's pictures).
+int RunOnDataFile(const char* command, const CalcCommandOptions& options, std::ostream& err,
+                  const std::function<int()>& body);
 
 using CalcCommand = int (*)(const CalcCommandOptions&, std::ostream&, std::ostream&);
 

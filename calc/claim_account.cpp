@@ -7,6 +7,7 @@
 
 #include "amount_text.h"
 #include "claim_facts.h"
+#include "day_verdicts.h"
 #include "date_text.h"
 #include "day_tests.h"
 #include "family_profile.h"
@@ -52,144 +53,13 @@ std::string IdentifierPhrase(const std::string& identifier)
     return identifier;
 }
 
-// Keeps, for the claimant (0) and each dependant (its worksheet number), the test that failed on
-// each day the profile builder examined; passes everything on to the sink installed before it.
-class VerdictSink final : public TraceSink {
-public:
-    explicit VerdictSink(TraceSink* next) : next_(next) {}
-
-    void Line(const std::string& text) override
-    {
-        if (next_) next_->Line(text);
-    }
-    void Test(std::string_view name, bool passed) override
-    {
-        if (next_) next_->Test(name, passed);
-        if (!passed && who_ >= 0) failed_[who_].try_emplace(day_, std::string(name));
-    }
-    void Date(int day) override
-    {
-        day_ = day;
-        who_ = -1;
-        if (next_) next_->Date(day);
-    }
-    void Subject(const std::string& text) override
-    {
-        if (next_) next_->Subject(text);
-    }
-    void Who(int number) override
-    {
-        who_ = number;
-        if (next_) next_->Who(number);
-    }
-
-    // The test `who` failed on `day`; empty when none failed (or the day was not examined).
-    std::string FailedOn(int who, int day) const
-    {
-        const auto person = failed_.find(who);
-        if (person == failed_.end()) return {};
-        const auto it = person->second.find(day);
-        return it == person->second.end() ? std::string() : it->second;
-    }
-
-private:
-    TraceSink* next_;
-    int day_ = -1;
-    int who_ = -1;
-    std::map<int, std::map<int, std::string>> failed_;
-};
-
-struct Run {
-    int start;
-    int end;
-    std::string text;
-};
-
-// Consecutive days of from..to with the same text; days whose text is empty are left out.
-template <typename TextOf>
-std::vector<Run> Runs(int from, int to, TextOf textOf)
-{
-    std::vector<Run> runs;
-    for (int x = from; x <= to; ++x) {
-        std::string text = textOf(x);
-        if (text.empty()) continue;
-        if (!runs.empty() && runs.back().end == x - 1 && runs.back().text == text) {
-            runs.back().end = x;
-        } else {
-            runs.push_back({x, x, std::move(text)});
-        }
-    }
-    return runs;
-}
-
-constexpr const char* kNotAChild = "did not meet the conditions for a dependent child";
-
-std::string FromTo(int start, int end) { return "from " + DateText(start) + " to " + DateText(end); }
-
-std::string ClaimantReason(std::string_view test)
-{
-    if (test == "Fao") return "Family Tax Benefit was paid to you through the Family Assistance Office";
-    if (test == "Residency") return "you were not an Australian resident";
-    if (test.starts_with("Greater than 3 Years OS")) return "you had been overseas for more than three years";
-    if (test.starts_with("Overseas Permanent Departure")) return "you had left Australia permanently";
-    return "you did not meet the conditions to claim";
-}
-
-// The age at which the child last left full-time education on or before `x`, if it did.
-std::optional<int> LeftEducationAge(const DependantFacts& dep, int x)
-{
-    std::optional<int> leftOn;
-    for (const EventRow& row : dep.events) {
-        if (row.event == CircumstanceEvent::StudyEnd && row.date && *row.date <= x && (!leftOn || *row.date > *leftOn)) {
-            leftOn = *row.date;
-        }
-    }
-    if (!leftOn) return std::nullopt;
-    return AgeAt(dep.birthDate, *leftOn);
-}
-
-std::string IncomeReason(const DependantFacts& dep, int x)
-{
-    const int age = AgeAt(dep.birthDate, x);
-    if (age >= 25) return "aged 25 or over";
-    const bool studying = engine::InFullTimeEducation(dep, x);
-    const bool studyMatters = (age >= 5 && age <= 15) || (age >= 21 && age <= 24);
-    std::string text;
-    if (const auto left = LeftEducationAge(dep, x); left && !studying) {
-        text = "left full-time education at " + std::to_string(*left);
-    } else {
-        text = "aged " + std::to_string(age);
-        if (!studying && studyMatters) text += " and not in full-time education";
-    }
-    if (!BelowDependantIncomeLimit(dep.ati)) {
-        text += " and the income of " + AmountText(dep.ati) +
-                (dep.ati > DependantIncomeLimit ? " is above the " : " is not below the ") +
-                AmountText(DependantIncomeLimit) + " limit";
-    }
-    return text;
-}
-
-std::string DependantReason(std::string_view test, const DependantFacts& dep, int x)
-{
-    if (test == "Born") return "not yet born (born " + DateText(dep.birthDate) + ")";
-    if (test == "Permanent Departure") return "left Australia permanently";
-    if (test == "Prescribed education scheme") return "received payments under a prescribed education scheme";
-    if (test == "In receipt of Social security") return "received a pension, benefit or labour market program payment";
-    if (test.starts_with("Shared care")) {
-        const int care = engine::SharedCareAt(dep, x);
-        if (care < 0) return "no care percentage was given";
-        return "in your care " + std::to_string(care) + "% of the time, less than the 10% needed";
-    }
-    if (test == "Absent Without consent") {
-        return "absent without your consent for more than 14 weeks (since " +
-               DateText(engine::AbsenceStart(dep, x)) + ")";
-    }
-    if (test == "Overseas More than 3 years") return "overseas for more than three years";
-    if (test == "Australian Residency") return "not an Australian resident or not living with you";
-    if (test == "Alive") return "died on " + DateText(engine::DeathDate(dep));
-    if (test == "Income Thresholds") return IncomeReason(dep, x);
-    return kNotAChild;
-}
+using verdicts::Run;
+using verdicts::Runs;
+using verdicts::VerdictSink;
+using verdicts::kNotAChild;
+using verdicts::FromTo;
+using verdicts::ClaimantReason;
+using verdicts::DependantReason;
 
 std::string AgeBand(int age)
 {

@@ -20,6 +20,7 @@
 #include "cp1252_utf8.h"
 #include "data_file.h"
 #include "field_store.h"
+#include "ftbtool_year.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "store_json.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv)
         std::erase(words, std::string("--accept-damage"));
         acceptDamage = words.size() != before;
     }
+    if (const std::optional<int> code = RunPictureCommand(words, std::cerr)) return *code;
     std::ostringstream problem;
     const std::optional<ToolCommandLine> line = ParseToolCommandLine(words, problem);
     if (!line) {

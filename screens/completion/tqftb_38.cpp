@@ -21,6 +21,7 @@
 #include "validation.h"
 #include "win1252.h"
 #include "tags.h"
+#include "year_glance.h"
 
 namespace {
 
@@ -239,19 +240,25 @@ TQFTB_38::TQFTB_38()
             [this](QListWidgetItem* item) { ListBoxWarningsClick(ListBoxWarnings->row(item)); });
 
     // Placed by the page; in the blue of the texts' help links.
-    LinkClaimAccount = new QPushButton(QString::fromLatin1(kClaimAccountTitle), this);
-    LinkClaimAccount->setObjectName(QStringLiteral("LinkClaimAccount"));
-    LinkClaimAccount->setAccessibleName(LinkClaimAccount->text());
-    LinkClaimAccount->resize(240, 24);
+    const auto link = [this](const char* name, const char* caption, int tabOrder) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(button->text());
+        button->resize(240, 24);
+        button->setProperty(kTabOrderProperty, tabOrder);
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #0000ff; text-decoration: underline; text-align: left; border: none; }"));
+        button->setFont(QFont(QStringLiteral("Arial"), 10));
+        button->hide();
+        return button;
+    };
     // After the problem list; the page's first focus stays with the list, or else with Next.
-    LinkClaimAccount->setProperty(kTabOrderProperty, 1);
-    LinkClaimAccount->setFlat(true);
-    LinkClaimAccount->setCursor(Qt::PointingHandCursor);
-    LinkClaimAccount->setStyleSheet(
-        QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline; text-align: left; border: none; }"));
-    LinkClaimAccount->setFont(QFont(QStringLiteral("Arial"), 10));
-    LinkClaimAccount->hide();
+    LinkClaimAccount = link("LinkClaimAccount", kClaimAccountTitle, 1);
     connect(LinkClaimAccount, &QPushButton::clicked, this, [this] { LinkClaimAccountClick(); });
+    LinkYearGlance = link("LinkYearGlance", kYearGlanceTitle, 2);
+    connect(LinkYearGlance, &QPushButton::clicked, this, [this] { LinkYearGlanceClick(); });
 
     ChildFormCreate();
 }
@@ -312,6 +319,7 @@ void TQFTB_38::ShowPage()
     } else {
         LinkClaimAccount->move(16, 176);
     }
+    LinkYearGlance->move(LinkClaimAccount->x() + 260, LinkClaimAccount->y());
     if (item_ == kProblemsItem) {
         ListBoxWarnings->clear();
         for (const Warning& warning : ClaimWarnings())
@@ -323,6 +331,7 @@ void TQFTB_38::FormShow()
 {
     ListBoxWarnings->setVisible(item_ == kProblemsItem && !passedOn_);
     LinkClaimAccount->setVisible(claimValid_ && !passedOn_ && ClaimAccountViewer() != nullptr);
+    LinkYearGlance->setVisible(claimValid_ && !passedOn_);
 }
 
 void TQFTB_38::LinkClaimAccountClick()
@@ -335,6 +344,33 @@ void TQFTB_38::LinkClaimAccountClick()
         html = FromWin1252(ClaimAccountHtml(BuildClaimAccount()));
     }
     ClaimAccountViewer()(QString::fromLatin1(kClaimAccountTitle), html);
+}
+
+void TQFTB_38::LinkYearGlanceClick()
+{
+    YearModel model;
+    {
+        BusyCursor busy;
+        model = BuildYearModel();
+    }
+    // A child of the page: it goes when the page goes, and it is modal, so the page stays while it shows.
+    auto* window = new TYearGlanceDialog(std::move(model), &TQFTB_38::JumpToScreen, this);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
+void TQFTB_38::JumpToScreen(const ScreenLink& link)
+{
+    ScreenSection = kModuleSection;
+    ScreenItem = link.item;
+    SetReachedThroughList(true);
+    SetIndexField(kSpousalRestart, 0);
+    if (link.spouse >= 0)
+        SetSpouseIndex(link.spouse);
+    if (link.dependant >= 0)
+        SetDependantIndex(link.dependant);
+    SetPrevRefusedItem(ScreenItem);
+    PostShowScreen(FrameWnd);
 }
 
 void TQFTB_38::TextLblYellowBoxScreenTag(QObject*, int ScreenTagID, QString& Tag)

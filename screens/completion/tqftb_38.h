@@ -12,6 +12,7 @@
 #include "child_form.h"
 #include "claim_validation.h"
 #include "screen_protocol.h"
+#include "year_model.h"
 
 class QLabel;
 class QListWidget;
@@ -43,6 +44,11 @@ public:
     void TextLblYellowBoxScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
     // Opens "How your claim is assessed" for the claim as it stands.
     void LinkClaimAccountClick();
+    // Opens "Your year at a glance" for the claim as it stands.
+    void LinkYearGlanceClick();
+    // Leads to the screen of a band of the picture, with its person's worksheet, as a pick in the
+    // problem list does.
+    static void JumpToScreen(const ScreenLink& link);
 
     // The item this page was created for.
     int Item() const { return item_; }
@@ -52,6 +58,8 @@ public:
     QListWidget* ListBoxWarnings = nullptr;
     // "How your claim is assessed", offered at the end of a claim that passes the check.
     QPushButton* LinkClaimAccount = nullptr;
+    // "Your year at a glance", beside it.
+    QPushButton* LinkYearGlance = nullptr;
 
     // The developer's testing panel, built in developer mode on the completion pages only.
     QWidget* Panel1 = nullptr;

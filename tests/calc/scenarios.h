@@ -37,6 +37,23 @@ inline void SeparatedFamily(Family& f)
     f.Child("Eve", Day(1, 1, 1999)).Str(1106, "1").Event(Day(10, 10, 2002), events::Deceased);
 }
 
+// A separation on 1 November, an absence overseas of more than 26 weeks, a baby born in
+// January, shared care from 1 March and a death in September.
+inline void LifeEventsFamily(Family& f)
+{
+    const int S = IncomeYearStart;
+    const int E = IncomeYearEnd;
+    f.Income(35000).Str(1269, "1").Str(1257, "0");
+    f.Away(Day(1, 8, 2002), Day(15, 3, 2003));
+    f.Spouse("Jo").SpouseIncome(20000).Str(1106, "1");
+    f.Marital("Jo", S, Day(31, 10, 2002)).Marital("Single", Day(1, 11, 2002), E);
+    f.Table(1264, {"Alex"});
+    f.Child("Baby", Day(20, 1, 2003)).Str(1106, "1");
+    f.Child("Kim", Day(10, 7, 1996)).Str(1106, "1").Event(Day(1, 3, 2003), events::CareChange, "40")
+        .Row(744, {"You", "Alex", Text(S), Text(E), "3650"});
+    f.Child("Lou", Day(1, 1, 1995)).Str(1106, "1").Event(Day(15, 9, 2002), events::Deceased);
+}
+
 // A claim with gaps: a spouse missing from the marital table, a dependant without a date of birth
 // and one without its income amounts, no payers answer.
 inline void IncompleteFamily(Family& f)
