@@ -271,8 +271,8 @@ YearModel BuildYearModel()
     EngineOperation op;
     EngineContext& ctx = op.Context();
     YearModel model;
-    model.first = IncomeYearStart;
-    model.last = IncomeYearEnd;
+    model.first = kIncomeYearFirstDay;
+    model.last = kIncomeYearLastDay;
 
     verdicts::VerdictSink verdicts(CurrentTraceSink());
     TAllFamilyProfiles profiles;

@@ -150,8 +150,8 @@ std::vector<AnswerGroup> CollectScreenAnswers()
     std::vector<AnswerGroup> groups;
     // An answer is given once: a question a later screen asks again is not repeated.
     std::set<QString> seen;  // person and question
-    const int spouses = HighestWorksheetNumber(kSpouseGroup);
-    const int dependants = HighestWorksheetNumber(kDependantGroup);
+    const int spouses = HighestWorksheetNumber(groups::kSpouses);
+    const int dependants = HighestWorksheetNumber(groups::kDependants);
 
     std::vector<TScreenClass> screens(ProductionScreenTable().begin(), ProductionScreenTable().end());
     std::sort(screens.begin(), screens.end(), [](const TScreenClass& a, const TScreenClass& b) { return a.number < b.number; });
@@ -160,22 +160,22 @@ std::vector<AnswerGroup> CollectScreenAnswers()
     // about them.
     for (const Section& section : kSections) {
         std::vector<std::pair<int, int>> people{{0, -1}};  // (group, index): group 0 for the claimant
-        for (int s = 0; s < spouses; ++s) people.emplace_back(kSpouseGroup, s);
-        for (int d = 0; d < dependants; ++d) people.emplace_back(kDependantGroup, d);
+        for (int s = 0; s < spouses; ++s) people.emplace_back(groups::kSpouses, s);
+        for (int d = 0; d < dependants; ++d) people.emplace_back(groups::kDependants, d);
         for (const auto& [group, index] : people) {
             QString heading = QString::fromLatin1(section.heading);
             EmptyWorksheetFields();
             if (group != 0) heading += QStringLiteral(": ") + PersonName(group, index);
             for (const TScreenClass& entry : screens) {
                 if (entry.number < section.first || entry.number > section.last || !SectionOf(entry.number)) continue;
-                const bool asks = group == kSpouseGroup     ? ForSpouses(entry.number)
-                                  : group == kDependantGroup ? ForDependants(entry.number)
+                const bool asks = group == groups::kSpouses     ? ForSpouses(entry.number)
+                                  : group == groups::kDependants ? ForDependants(entry.number)
                                                              : !ForSpouses(entry.number) && !ForDependants(entry.number)
                                                                    ? true
                                                                    : ForClaimantToo(entry.number);
                 if (!asks) continue;
-                SetIndexField(kTagSpouseIndex, group == kSpouseGroup ? index : -1);
-                SetIndexField(kTagDependantIndex, group == kDependantGroup ? index : -1);
+                SetIndexField(kTagSpouseIndex, group == groups::kSpouses ? index : -1);
+                SetIndexField(kTagDependantIndex, group == groups::kDependants ? index : -1);
                 ScreenSection = entry.number / 100;
                 ScreenItem = entry.number % 100;
                 const std::unique_ptr<TChildForm> screen(entry.create());

@@ -41,8 +41,8 @@ inline void SeparatedFamily(Family& f)
 // January, shared care from 1 March and a death in September.
 inline void LifeEventsFamily(Family& f)
 {
-    const int S = IncomeYearStart;
-    const int E = IncomeYearEnd;
+    const int S = kIncomeYearFirstDay;
+    const int E = kIncomeYearLastDay;
     f.Income(35000).Str(1269, "1").Str(1257, "0");
     f.Away(Day(1, 8, 2002), Day(15, 3, 2003));
     f.Spouse("Jo").SpouseIncome(20000).Str(1106, "1");

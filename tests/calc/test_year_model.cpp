@@ -171,15 +171,15 @@ TEST_F(YearModelTests, IncomeAndCareAreAnsweredOnTheirOwnScreens)
     f.Child("Tia", Day(1, 2, 1980)).Event(Day(15, 11, 2002), events::StudyEnd).Num(728, kYes);
     f.Child("Old", Day(1, 1, 1970));
     const YearModel m = BuildYearModel();
-    EXPECT_EQ(BandOn(Lane(m, "Ned"), IncomeYearStart).screen, (ScreenLink{30, -1, 0}));
+    EXPECT_EQ(BandOn(Lane(m, "Ned"), kIncomeYearFirstDay).screen, (ScreenLink{30, -1, 0}));
     EXPECT_EQ(BandOn(Lane(m, "Tom"), Day(1, 4, 2003)).screen, (ScreenLink{33, -1, 1}));
     EXPECT_EQ(BandOn(Lane(m, "Tom"), Day(1, 4, 2003)).reason, "in your care 5% of the time, less than the 10% needed");
-    EXPECT_EQ(BandOn(Lane(m, "Pia"), IncomeYearStart).screen, (ScreenLink{32, -1, 2}));
+    EXPECT_EQ(BandOn(Lane(m, "Pia"), kIncomeYearFirstDay).screen, (ScreenLink{32, -1, 2}));
     // Left study at 22 with a small income: the change that ended the study.
     EXPECT_EQ(BandOn(Lane(m, "Tia"), Day(14, 11, 2002)).kind, BandKind::Counted);
     EXPECT_EQ(BandOn(Lane(m, "Tia"), Day(15, 11, 2002)).reason, "left full-time education at 22");
     EXPECT_EQ(BandOn(Lane(m, "Tia"), Day(15, 11, 2002)).screen, (ScreenLink{33, -1, 3}));
-    EXPECT_EQ(BandOn(Lane(m, "Old"), IncomeYearStart).screen, (ScreenLink{27, -1, 4}));
+    EXPECT_EQ(BandOn(Lane(m, "Old"), kIncomeYearFirstDay).screen, (ScreenLink{27, -1, 4}));
 }
 
 // Every lane of the large family covers only the income year, in order, without overlaps; the
@@ -197,14 +197,14 @@ TEST_F(YearModelTests, LanesOfTheLargeFamilyAreOrderedAndDisjoint)
     EXPECT_GT(m.lanes.size(), 15u);
     for (const YearLane& lane : m.lanes) {
         ASSERT_FALSE(lane.bands.empty()) << lane.title;
-        int next = IncomeYearStart;
+        int next = kIncomeYearFirstDay;
         for (const YearBand& band : lane.bands) {
             EXPECT_GE(band.first, next) << lane.title;
             EXPECT_LE(band.first, band.last) << lane.title;
-            EXPECT_LE(band.last, IncomeYearEnd) << lane.title;
+            EXPECT_LE(band.last, kIncomeYearLastDay) << lane.title;
             if (lane.owner == LaneOwner::Dependant) EXPECT_EQ(band.first, next) << lane.title;
             next = band.last + 1;
         }
-        if (lane.owner == LaneOwner::Dependant) EXPECT_EQ(next, IncomeYearEnd + 1) << lane.title;
+        if (lane.owner == LaneOwner::Dependant) EXPECT_EQ(next, kIncomeYearLastDay + 1) << lane.title;
     }
 }

@@ -90,7 +90,7 @@ private slots:
         f.Income(30000).Str(1269, "1");
         const std::string longName = "Maximiliana-Josephine Wolfeschlegelsteinhausenbergerdorff";
         f.Spouse(longName).SpouseIncome(20000);
-        f.Marital(longName, IncomeYearStart, IncomeYearEnd);
+        f.Marital(longName, kIncomeYearFirstDay, kIncomeYearLastDay);
         const char* names[] = {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jem"};
         for (int d = 0; d < 10; ++d) f.Child(names[d], Day(1, 1, 1995 + d));
         YearPicture picture(BuildYearModel());

@@ -257,10 +257,10 @@ private slots:
         QTest::newRow("limit") << "an income below $8,347" << QStringList{};
         QTest::newRow("stale limit") << "an income below $7,662" << QStringList{"$7,662"};
         QTest::newRow("weeks") << "absent for 26 weeks or more" << QStringList{};
-        QTest::newRow("weeks mistyped") << "absent for 28 weeks or more" << QStringList{"28 weeks"};
+        QTest::newRow("weeks mistyped") << "absent for 47 weeks or more" << QStringList{"47 weeks"};
         QTest::newRow("ages") << "children aged 16 to 20, and those under 5" << QStringList{};
         QTest::newRow("age mistyped") << "children aged 16 to 23" << QStringList{"aged 16 to 23"};
-        QTest::newRow("per cent") << "at least 10 per cent of the time, not 33%" << QStringList{"33%"};
+        QTest::newRow("per cent") << "at least 10 per cent of the time, not 37%" << QStringList{"37%"};
         QTest::newRow("dates and years") << "from 1 July 2002 to 30 June 2003 (the 2002-03 year)" << QStringList{};
     }
 

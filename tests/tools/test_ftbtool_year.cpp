@@ -34,8 +34,8 @@ std::string ReadText(const std::string& path)
 // A couple with two children, maintenance from Alex for Kim and for the claimant.
 void CoupleWithMaintenance(Family& f)
 {
-    const int S = IncomeYearStart;
-    const int E = IncomeYearEnd;
+    const int S = kIncomeYearFirstDay;
+    const int E = kIncomeYearLastDay;
     f.Income(32000).Str(1269, "1").Str(1257, "1");
     f.Spouse("Robin").SpouseIncome(9000).Str(1106, "1");
     f.Marital("Robin", S, E);
@@ -48,8 +48,8 @@ void CoupleWithMaintenance(Family& f)
 // A parent who separates on 1 December and has shared care of one child from 1 March.
 void SeparatedSingleParent(Family& f)
 {
-    const int S = IncomeYearStart;
-    const int E = IncomeYearEnd;
+    const int S = kIncomeYearFirstDay;
+    const int E = kIncomeYearLastDay;
     f.Income(26000).Str(1269, "1").Str(1257, "0").Check(1265);
     f.Spouse("Jordan").SpouseIncome(41000).Str(1106, "1");
     f.Marital("Jordan", S, Day(30, 11, 2002)).Marital("Single", Day(1, 12, 2002), E);
