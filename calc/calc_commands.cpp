@@ -66,7 +66,13 @@ int Execute(const char* command, const CalcCommandOptions& options, std::ostream
     CreateFieldStore();
     ResetRunState();
     IdentityText = options.identity;
-    if (OpenDataFile(options.file) != kOpenReadToEnd) {
+    if (const int opened = OpenDataFile(options.file); opened != kOpenReadToEnd) {
+        // The open has told every other failure; damaged answers are the caller's to explain.
+        if (opened == kOpenDamagedAnswers) {
+            OpenReport report;
+            report.code = opened;
+            err << "ftbtool: " << Cp1252ToUtf8(OpenFailureReason(report)) << '\n';
+        }
         err << "ftbtool: " << options.file << " could not be read completely; nothing was calculated\n";
         return kExitUnreadable;
     }

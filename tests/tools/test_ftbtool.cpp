@@ -317,6 +317,10 @@ TEST_F(Ftbtool, BadFilesAreRefusedWithTheirReason)
     }
     const Result refused = Run("dump " + Path("DAMAGED.TAX") + " " + kId);
     EXPECT_NE(refused.err.find("ftbtool: damaged: --accept-damage dumps the answers as they are\n"), std::string::npos);
+    // The engine's commands calculate nothing from damaged answers, and say why.
+    const Result validate = Run("validate " + Path("DAMAGED.TAX") + " " + kId);
+    EXPECT_EQ(validate.code, 3);
+    EXPECT_EQ(validate.err.rfind("ftbtool: The family benefit answers in it are damaged", 0), 0u) << validate.err;
 }
 
 // Every command reads the identity alike: "--identity TEXT" or "--identity=TEXT", before or after
