@@ -548,10 +548,15 @@ private:
                 return box.icon == PromptIcon::Error || box.icon == PromptIcon::Warning;
             });
 
-        // Prev always goes back, except on the screen that the completion page bars it on and where
-        // a screen's own check runs while backtracking and says why it stays.
+        // Prev always goes back, except on the screen that the completion page bars it on, where
+        // a screen's own check runs while backtracking and says why it stays, and where the user
+        // said No to a question it asked (keeping an emptied person, say).
+        const bool declined =
+            std::any_of(prompts_.boxes.begin(), prompts_.boxes.end(), [](const RandomPrompts::Box& box) {
+                return box.icon == PromptIcon::Question && box.answer == "No";
+            });
         if (act == Act::Prev && b.history.size() > 1 && stayed && !FieldNumberIs(1281, b.screen % 100) &&
-            !(ChecksWhenBacktracking(b.screen) && refusedWithError))
+            !(ChecksWhenBacktracking(b.screen) && refusedWithError) && !declined)
             Fault("Prev on " + std::to_string(b.screen) + " did not go back" +
                   (prompts_.boxes.empty() ? " and said nothing" : " (\"" + Short(prompts_.boxes.back().text, 80) + "\")"));
 
@@ -580,8 +585,15 @@ private:
         // Nobody is marked answered but the person whose screen was answered, and never by a refusal.
         if (b.screen != 7843 && b.screen != 7851) {
             const std::set<Person> answered = Answered();
+            // A deletion renumbers the worksheets after it: who is who is unknown then.
+            const auto renumbered = [&](const Person& p) {
+                for (int g : {kSpouseWorksheetGroup, kDependantWorksheetGroup})
+                    if (HighestWorksheetNumber(g) < b.highest.at(g) && p.group == g)
+                        return true;
+                return false;
+            };
             for (const Person& p : answered)
-                if (!b.answered.count(p) && (stayed || !(p == b.person)))
+                if (!b.answered.count(p) && !renumbered(p) && (stayed || !(p == b.person)))
                     Fault(Describe(p) + " marked answered by " + kActNames[int(act)] + " on " + std::to_string(b.screen) +
                           (stayed ? ", which was refused" : " while " + Describe(b.person) + " was shown"));
         }
