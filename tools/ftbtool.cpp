@@ -22,6 +22,7 @@
 #include "cp1252_utf8.h"
 #include "data_file.h"
 #include "field_store.h"
+#include "ftbtool_check.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "store_json.h"
@@ -120,6 +121,7 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> code = RunCheckCommandLine(argc, argv)) return *code;
     std::ostringstream problem;
     const std::optional<ToolCommandLine> line = ParseToolCommandLine({argv + 1, argv + argc}, problem);
     if (!line) {
