@@ -95,7 +95,7 @@ int ReadAll(const std::string& path, std::vector<std::uint8_t>& out)
 std::string SavedText(const std::string& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     std::tm local {};
     if (!::localtime_r(&st.st_mtime, &local)) return {};
     char text[32];
