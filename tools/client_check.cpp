@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <exception>
@@ -16,7 +17,6 @@
 #include "data_format.h"
 #include "engine_types.h"
 #include "field_store.h"
-#include "maintenance.h"
 #include "run_state.h"
 
 namespace {
@@ -112,6 +112,22 @@ bool MakesNoClaim()
 // Items whose row is a dependant's index.
 bool RowIsDependant(int item) { return item == 27 || item == 30 || item == 32; }
 
+// The part of each entered maintenance amount that falls in the income year, spread evenly over
+// its period. The engine's own attribution runs day by day over every payer and would cost more
+// than the whole claim check; this is what the practice reads at a glance.
+long double MaintenanceInYear(const std::vector<MaintenanceRow>& rows)
+{
+    long double total = 0;
+    for (const MaintenanceRow& row : rows) {
+        if (!row.period.start || !row.period.end || *row.period.end < *row.period.start) continue;
+        const int first = std::max(*row.period.start, IncomeYearStart);
+        const int last = std::min(*row.period.end, IncomeYearEnd);
+        if (last < first) continue;
+        total += row.amount * (last - first + 1) / (*row.period.end - *row.period.start + 1);
+    }
+    return total;
+}
+
 ClientHoldings Holdings(EngineContext& ctx)
 {
     ClientHoldings h;
@@ -121,8 +137,16 @@ ClientHoldings Holdings(EngineContext& ctx)
     for (const std::string& payer : claimant->payers) {
         if (payer.find_first_not_of(' ') != std::string::npos) ++h.payers;
     }
-    for (const TPayerPeriod& p : engine::BuildPayers(ctx)) h.maintenance += p.amount;
-    h.maintenance = RoundCents(h.maintenance);
+    long double maintenance = MaintenanceInYear(claimant->nonCapitalised) + MaintenanceInYear(claimant->capitalised);
+    for (int s = 0; s < h.spouses; ++s) {
+        const auto spouse = ctx.Spouse(s);
+        maintenance += MaintenanceInYear(spouse->nonCapitalised) + MaintenanceInYear(spouse->capitalised);
+    }
+    for (int d = 0; d < h.children; ++d) {
+        const auto dependant = ctx.Dependant(d);
+        maintenance += MaintenanceInYear(dependant->nonCapitalised) + MaintenanceInYear(dependant->capitalised);
+    }
+    h.maintenance = RoundCents(maintenance);
     return h;
 }
 

@@ -37,7 +37,7 @@ struct ClientHoldings {
     int spouses = 0;
     int children = 0;
     int payers = 0;              // names in the maintenance payers table
-    long double maintenance = 0; // maintenance attributed to days of the income year, dollars
+    long double maintenance = 0; // maintenance entered for days of the income year, dollars
 
     bool operator==(const ClientHoldings&) const = default;
 };

@@ -24,7 +24,6 @@
 #include "data_file.h"
 #include "field_store.h"
 #include "ftbtool_check.h"
-#include "maintenance.h"
 #include "run_state.h"
 #include "scenarios.h"
 
@@ -130,24 +129,12 @@ std::string Identity(int n)
     return text;
 }
 
-// What the separated family holds: two spouses, five children, two payers and the maintenance the
-// engine attributes to the year.
-std::string SeparatedHoldings()
-{
-    fixture::Family f;
-    fixture::SeparatedFamily(f);
-    long double total = 0;
-    for (const TPayerPeriod& p : BuildPayers()) total += p.amount;
-    char text[64];
-    std::snprintf(text, sizeof text, "2/5/2/%.2Lf", RoundCents(total));
-    return text;
-}
-
 TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
 {
     std::vector<std::string> list = {"# clients of the practice", "File,Identity", ""};
     std::vector<Expected> expected;
-    const std::string separated = SeparatedHoldings();
+    // Two spouses, five children, two payers; maintenance 3650 + 3100 x 50% + 920 + 1825 + 2000 x 75%.
+    const std::string separated = "2/5/2/9445.00";
     const auto add = [&](const std::string& line, Expected e) {
         list.push_back(line);
         expected.push_back(std::move(e));
@@ -170,6 +157,14 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
     }
     SaveFamily("todo/fresh.tax", Identity(n), [](fixture::Family&) {});
     add("todo/fresh.tax," + Identity(n++), {"todo/fresh.tax", "to do", "screen 7839: Maintenance payers information required", "0/0/0/0.00"});
+    // Maintenance for 1 January to 31 December 2002: the 184 days from 1 July count.
+    SaveFamily("todo/prorated.tax", Identity(n), [](fixture::Family& f) {
+        f.Table(1264, {"Alex", " "});
+        f.Row(1261, {"Alex", fixture::Text(fixture::Day(1, 1, 2002)), fixture::Text(fixture::Day(31, 12, 2002)), "3650"});
+        f.Row(1261, {"Alex", fixture::Text(fixture::Day(1, 1, 2002)), fixture::Text(fixture::Day(30, 6, 2002)), "999"});
+    });
+    add("todo/prorated.tax," + Identity(n++),
+        {"todo/prorated.tax", "to do", "screen 7843: Spousal maintenance information required", "0/0/1/1840.00"});
     // "No" on the opening screens: everything deleted and the interview left for the next section.
     SaveFamily("noclaim/ineligible.tax", Identity(n), [](fixture::Family& f) { f.Income(30000); }, 80, 1);
     add("noclaim/ineligible.tax," + Identity(n++), {"noclaim/ineligible.tax", "no claim", "", "0/0/0/0.00"});
@@ -287,7 +282,7 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
         const bool exists = e.state != "bad list line" && e.details != "missing" && e.file != "other/folder.tax";
         EXPECT_EQ(row["saved"], exists ? json("2003-08-14 09:30") : json(nullptr));
     }
-    EXPECT_EQ(report["counts"], json::parse(R"({"complete": 13, "to do": 9, "no claim": 3, "locked/lodged": 2,
+    EXPECT_EQ(report["counts"], json::parse(R"({"complete": 13, "to do": 10, "no claim": 3, "locked/lodged": 2,
                                                "cannot open": 10, "bad list line": 3})"));
 
     // Nothing written, touched, added or removed.
