@@ -194,6 +194,7 @@ th { background: #f0f0f0; cursor: pointer; user-select: none; white-space: nowra
 th[aria-sort="ascending"]::after { content: " \25B2"; }
 th[aria-sort="descending"]::after { content: " \25BC"; }
 td.num { text-align: right; }
+td a { color: inherit; }
 .s-complete { color: #1d6b2c; }
 .s-to-do { color: #9a5b00; }
 .s-no-claim { color: #555; }

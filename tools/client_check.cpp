@@ -50,18 +50,6 @@ constexpr int kExitNextSection = 8001;
 constexpr int kExitDeparted = 7901;
 constexpr int kScreenBase = 7800;  // the screens of the warnings' items
 
-class Fd {
-public:
-    explicit Fd(int f) : fd(f) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    int fd;
-};
-
 // The access time of a client's file is theirs too, where the file system lets us keep it.
 int OpenForReading(const std::string& path)
 {
@@ -71,18 +59,16 @@ int OpenForReading(const std::string& path)
 }
 
 // Returns 0 or errno.
-int ReadAll(const std::string& path, std::vector<std::uint8_t>& out)
+int ReadOpenFile(int fd, std::vector<std::uint8_t>& out)
 {
-    Fd f(OpenForReading(path));
-    if (f.fd < 0) return errno;
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0) return errno;
+    if (::fstat(fd, &st) != 0) return errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
     out.clear();
     out.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(f.fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -90,6 +76,15 @@ int ReadAll(const std::string& path, std::vector<std::uint8_t>& out)
         if (n == 0) return 0;
         out.insert(out.end(), chunk, chunk + n);
     }
+}
+
+int ReadAll(const std::string& path, std::vector<std::uint8_t>& out)
+{
+    const int fd = OpenForReading(path);
+    if (fd < 0) return errno;
+    const int err = ReadOpenFile(fd, out);
+    ::close(fd);
+    return err;
 }
 
 std::string SavedText(const std::string& path)

@@ -13,21 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "field_store.h"
+#include "tool_process.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using toolrun::ReadText;
+using toolrun::Result;
 
 std::string Hex(long double v)
 {
@@ -61,14 +54,7 @@ protected:
             std::ofstream in(Path("stdin"), std::ios::binary);
             in << input;
         }
-        const std::string cmd = std::string(FTBTOOL_PATH) + " " + args + " <" + Path("stdin") + " >" + Path("stdout") +
-                                " 2>" + Path("stderr");
-        const int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadText(Path("stdout"));
-        r.err = ReadText(Path("stderr"));
-        return r;
+        return toolrun::RunShell(std::string(FTBTOOL_PATH) + " " + args + " <" + Path("stdin"), dir_);
     }
 
     std::string dir_;

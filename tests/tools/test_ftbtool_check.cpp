@@ -26,22 +26,15 @@
 #include "ftbtool_check.h"
 #include "run_state.h"
 #include "scenarios.h"
+#include "tool_process.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using toolrun::ReadText;
+using toolrun::Result;
 
 void WriteText(const std::string& path, const std::string& text)
 {
@@ -97,13 +90,7 @@ protected:
     {
         std::string cmd = "TZ=UTC " + std::string(FTBTOOL_PATH);
         for (const std::string& a : args) cmd += " " + Quoted(a);
-        cmd += " </dev/null >" + Quoted(Path("stdout")) + " 2>" + Quoted(Path("stderr"));
-        const int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadText(Path("stdout"));
-        r.err = ReadText(Path("stderr"));
-        return r;
+        return toolrun::RunShell(cmd + " </dev/null", dir_);
     }
 
     // A family saved under `identity` into `name` below the test folder, as the store saves it.
@@ -242,8 +229,9 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
 
     // Every file below the folder, with its bytes and modification time.
     std::map<std::string, std::pair<std::string, timespec>> before;
+    const auto caught = [](const fs::path& p) { return p.parent_path() == dir_ && p.filename().string().starts_with("std"); };
     for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-        if (!e.is_regular_file()) continue;
+        if (!e.is_regular_file() || caught(e.path())) continue;
         const timespec times[2] = {kSavedAt, kSavedAt};
         ASSERT_EQ(::utimensat(AT_FDCWD, e.path().c_str(), times, 0), 0);
         struct stat st {};
@@ -288,7 +276,7 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
     // Nothing written, touched, added or removed.
     std::map<std::string, std::pair<std::string, timespec>> after;
     for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-        if (!e.is_regular_file() || e.path().filename().string().starts_with("std")) continue;
+        if (!e.is_regular_file() || caught(e.path())) continue;
         struct stat st {};
         ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
         after[e.path()] = {ReadText(e.path()), st.st_mtim};
