@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "trace.h"
+
 namespace {
 
 std::size_t CountOf(const std::vector<ReportRow>& rows, ClientState state)
@@ -146,21 +148,8 @@ void WriteJson(std::ostream& out, const std::vector<ReportRow>& rows)
         << '\n';
 }
 
-std::string Html(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
+// Names and texts inside the page: attributes are double-quoted.
+std::string Html(const std::string& text) { return TraceEscape(text); }
 
 std::string StateClass(ClientState state)
 {
