@@ -53,17 +53,23 @@ constexpr int kScreenBase = 7800;  // the screens of the warnings' items
 // The access time of a client's file is theirs too, where the file system lets us keep it.
 int OpenForReading(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    // Without blocking: a pipe named in the list would otherwise hold its worker for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOATIME);
     if (fd >= 0 || errno != EPERM) return fd;
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
-// Returns 0 or errno.
+// Far beyond any return; a larger file is not read into memory.
+constexpr off_t kLargestReturnFile = 64 << 20;
+
+// Returns 0, errno, or kOpenInvalidFormat for what cannot be a return file (a device, a pipe, a
+// file far too large).
 int ReadOpenFile(int fd, std::vector<std::uint8_t>& out)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return errno;
     if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode) || st.st_size > kLargestReturnFile) return kOpenInvalidFormat;
     out.clear();
     out.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];

@@ -208,6 +208,8 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
     add("other/letter.tax," + Identity(n++), {"other/letter.tax", "cannot open", "not a return file", ""});
     fs::create_directories(Path("other/folder.tax"));
     add("other/folder.tax," + Identity(n++), {"other/folder.tax", "cannot open", "not a return file", ""});
+    ASSERT_EQ(::mkfifo(Path("other/pipe.tax").c_str(), 0600), 0);
+    add("other/pipe.tax," + Identity(n++), {"other/pipe.tax", "cannot open", "not a return file", ""});
     add("gone/missing.tax," + Identity(n++), {"gone/missing.tax", "cannot open", "missing", ""});
     add("gone/also missing.tax," + Identity(n++), {"gone/also missing.tax", "cannot open", "missing", ""});
     // Spaces, commas and accents in folder and file names; an absolute path.
@@ -267,11 +269,12 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
                                                row["maintenance"].get<std::string>()
                                          : "";
         EXPECT_EQ(holdings, e.holdings);
-        const bool exists = e.state != "bad list line" && e.details != "missing" && e.file != "other/folder.tax";
+        const bool exists = e.state != "bad list line" && e.details != "missing" && e.file != "other/folder.tax" &&
+                            e.file != "other/pipe.tax";
         EXPECT_EQ(row["saved"], exists ? json("2003-08-14 09:30") : json(nullptr));
     }
     EXPECT_EQ(report["counts"], json::parse(R"({"complete": 13, "to do": 10, "no claim": 3, "locked/lodged": 2,
-                                               "cannot open": 10, "bad list line": 3})"));
+                                               "cannot open": 11, "bad list line": 3})"));
 
     // Nothing written, touched, added or removed.
     std::map<std::string, std::pair<std::string, timespec>> after;
