@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -373,6 +374,35 @@ TEST_F(FtbtoolCheck, TheHtmlReportStandsAloneWithCountsAndASectionPerProblem)
     EXPECT_EQ(page.find("<section id=\"line-1\">"), std::string::npos) << "a complete claim has no section";
     EXPECT_NE(page.find("<li>screen 7827: Dependant age missing (Nobody)</li>"), std::string::npos);
     EXPECT_NE(page.find("<li>missing</li>"), std::string::npos);
+}
+
+TEST_F(FtbtoolCheck, OnATerminalTheProgressGoesToStandardErrorAndTheReportStaysClean)
+{
+    for (int i = 0; i < 3; ++i) SaveFamily("tty/c" + std::to_string(i) + ".tax", "66" + std::to_string(i), fixture::SeparatedFamily);
+    WriteText(Path("tty/list.csv"), "c0.tax,660\nc1.tax,661\nc2.tax,662\n");
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Standard error stays on the terminal; the report goes to a file.
+        const int out = ::open(Path("tty/report.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
+        const std::string list = Path("tty/list.csv");
+        ::execl(FTBTOOL_PATH, FTBTOOL_PATH, "check", "--clients", list.c_str(), "--jobs", "2", nullptr);
+        ::_exit(127);
+    }
+    std::string shown;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(terminal, chunk, sizeof chunk)) > 0;) shown.append(chunk, static_cast<std::size_t>(n));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    EXPECT_EQ(WEXITSTATUS(status), kCheckAllDone);
+    EXPECT_NE(shown.find("\r3/3 checked, "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" files/s"), std::string::npos) << shown;
+    const std::string report = ReadText(Path("tty/report.txt"));
+    EXPECT_EQ(report.find("checked"), std::string::npos) << report;
+    EXPECT_NE(report.find("3 clients: 3 complete"), std::string::npos) << report;
 }
 
 // --- The list and the reasons, without a program ---------------------------------------------------
