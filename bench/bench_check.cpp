@@ -5,6 +5,7 @@
 // one worker's per-file time at most 1.3 times the floor.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +41,25 @@ public:
         return std::nullopt;
     }
 };
+
+// CPU seconds of this process and of its ended children (the workers).
+double CpuSeconds()
+{
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage use {};
+        ::getrusage(who, &use);
+        total += double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) + 1e-6 * double(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+    }
+    return total;
+}
+
+// Processor time per file, which the other agents' load on the machine hardly changes.
+void CountCpuPerFile(benchmark::State& state, double cpuBefore)
+{
+    state.counters["cpu_us/file"] = 1e6 * (CpuSeconds() - cpuBefore) / (double(state.iterations()) * kClients);
+    state.counters["files/s"] = benchmark::Counter(double(kClients), benchmark::Counter::kIsIterationInvariantRate);
+}
 
 // The practice's folder and list, made once and removed at exit.
 struct Practice {
@@ -80,6 +100,7 @@ void BM_InProcessOpenAndClaimCheck(benchmark::State& state)
     const Practice& p = ThePractice();
     QuietPrompts quiet;
     Prompts* previous = SetPrompts(&quiet);
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         for (const ClientEntry& e : p.entries) {
             CreateFieldStore();
@@ -91,7 +112,7 @@ void BM_InProcessOpenAndClaimCheck(benchmark::State& state)
         }
     }
     SetPrompts(previous);
-    state.counters["files/s"] = benchmark::Counter(double(kClients), benchmark::Counter::kIsIterationInvariantRate);
+    CountCpuPerFile(state, cpu);
 }
 BENCHMARK(BM_InProcessOpenAndClaimCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -101,11 +122,12 @@ void BM_InProcessCheckClient(benchmark::State& state)
     const Practice& p = ThePractice();
     QuietPrompts quiet;
     Prompts* previous = SetPrompts(&quiet);
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         for (const ClientEntry& e : p.entries) benchmark::DoNotOptimize(CheckClient(e.path, e.identity).state);
     }
     SetPrompts(previous);
-    state.counters["files/s"] = benchmark::Counter(double(kClients), benchmark::Counter::kIsIterationInvariantRate);
+    CountCpuPerFile(state, cpu);
 }
 BENCHMARK(BM_InProcessCheckClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -114,6 +136,7 @@ void BM_CheckClientList(benchmark::State& state)
 {
     const Practice& p = ThePractice();
     const int jobs = static_cast<int>(state.range(0));
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         const std::vector<ClientResult> results = CheckInWorkers(p.entries, jobs, nullptr);
         std::vector<ReportRow> rows;
@@ -125,7 +148,7 @@ void BM_CheckClientList(benchmark::State& state)
         WriteReport(report, ReportFormat::Table, rows);
         benchmark::DoNotOptimize(report.str().size());
     }
-    state.counters["files/s"] = benchmark::Counter(double(kClients), benchmark::Counter::kIsIterationInvariantRate);
+    CountCpuPerFile(state, cpu);
 }
 BENCHMARK(BM_CheckClientList)->Arg(1)->Arg(2)->ArgName("jobs")->Unit(benchmark::kMillisecond)->UseRealTime();
 
