@@ -77,13 +77,7 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
     }
-    static void TearDownTestSuite()
-    {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(dir_, ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_);
-    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
 
     static std::string Path(const std::string& name) { return dir_ + "/" + name; }
 
@@ -203,7 +197,6 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
         WriteText(Path(name), whole.substr(0, size));
         add(name + "," + Identity(n++), {name, "cannot open", reason, ""});
     }
-    WriteText(Path("other/letter.tax"), "");
     fs::create_directories(Path("other"));
     WriteText(Path("other/letter.tax"), "Dear client, please find enclosed your return.\n");
     add("other/letter.tax," + Identity(n++), {"other/letter.tax", "cannot open", "not a return file", ""});
