@@ -202,6 +202,13 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
     add("other/letter.tax," + Identity(n++), {"other/letter.tax", "cannot open", "not a return file", ""});
     fs::create_directories(Path("other/folder.tax"));
     add("other/folder.tax," + Identity(n++), {"other/folder.tax", "cannot open", "not a return file", ""});
+    // Root reads any file: there the case cannot arise.
+    const bool canDenyReading = ::geteuid() != 0;
+    if (canDenyReading) {
+        SaveFamily("other/private.tax", Identity(n), fixture::SeparatedFamily);
+        ASSERT_EQ(::chmod(Path("other/private.tax").c_str(), 0), 0);
+        add("other/private.tax," + Identity(n++), {"other/private.tax", "cannot open", "unreadable", ""});
+    }
     ASSERT_EQ(::mkfifo(Path("other/pipe.tax").c_str(), 0600), 0);
     add("other/pipe.tax," + Identity(n++), {"other/pipe.tax", "cannot open", "not a return file", ""});
     add("gone/missing.tax," + Identity(n++), {"gone/missing.tax", "cannot open", "missing", ""});
@@ -267,8 +274,10 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
                             e.file != "other/pipe.tax";
         EXPECT_EQ(row["saved"], exists ? json("2003-08-14 09:30") : json(nullptr));
     }
-    EXPECT_EQ(report["counts"], json::parse(R"({"complete": 13, "to do": 10, "no claim": 3, "locked/lodged": 2,
-                                               "cannot open": 11, "bad list line": 3})"));
+    json counts = json::parse(R"({"complete": 13, "to do": 10, "no claim": 3, "locked/lodged": 2,
+                                  "cannot open": 11, "bad list line": 3})");
+    if (canDenyReading) counts["cannot open"] = 12;
+    EXPECT_EQ(report["counts"], counts);
 
     // Nothing written, touched, added or removed.
     std::map<std::string, std::pair<std::string, timespec>> after;
