@@ -20,6 +20,7 @@
 #include "cp1252_utf8.h"
 #include "data_file.h"
 #include "field_store.h"
+#include "ftbtool_check.h"
 #include "ftbtool_year.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -195,6 +196,8 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
+    // check reads its own command line: a client list, not one data file.
+    if (const std::optional<int> code = RunCheckCommandLine(argc, argv)) return *code;
     std::vector<std::string> words(argv + 1, argv + argc);
     if (const std::optional<int> code = Help(words))
         return *code;

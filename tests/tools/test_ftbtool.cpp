@@ -21,21 +21,14 @@
 #include "data_format.h"
 #include "field_store.h"
 #include "run_state.h"
+#include "tool_process.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using toolrun::ReadText;
+using toolrun::Result;
 
 std::string Hex(long double v)
 {
