@@ -16,6 +16,7 @@
 #include "data_file.h"
 #include "data_format.h"
 #include "engine_types.h"
+#include "family_check.h"
 #include "field_store.h"
 #include "run_state.h"
 
@@ -107,7 +108,7 @@ bool MakesNoClaim()
 {
     if (FieldChecked(kTagNeverResident)) return true;
     const int position = ScreenSection * 100 + ScreenItem;
-    return (position == kExitNextSection || position == kExitDeparted) && !WorksheetHasRows(kDependantGroup);
+    return (position == kExitNextSection || position == kExitDeparted) && !WorksheetHasRows(groups::kDependants);
 }
 
 // Items whose row is a dependant's index.
@@ -121,8 +122,8 @@ long double MaintenanceInYear(const std::vector<MaintenanceRow>& rows)
     long double total = 0;
     for (const MaintenanceRow& row : rows) {
         if (!row.period.start || !row.period.end || *row.period.end < *row.period.start) continue;
-        const int first = std::max(*row.period.start, IncomeYearStart);
-        const int last = std::min(*row.period.end, IncomeYearEnd);
+        const int first = std::max(*row.period.start, kIncomeYearFirstDay);
+        const int last = std::min(*row.period.end, kIncomeYearLastDay);
         if (last < first) continue;
         total += row.amount * (last - first + 1) / (*row.period.end - *row.period.start + 1);
     }
@@ -179,7 +180,8 @@ OpenReason ClientOpenReason(int openResult)
     // The key of another identity deciphers to bytes that fail the signature, as damage there does.
     case kOpenBadSignature: return OpenReason::WrongIdentityOrDamaged;
     // The signature matched, so the key was right: a record further on is broken.
-    case kOpenBadRecord: return OpenReason::Damaged;
+    case kOpenBadRecord:
+    case kOpenDamagedAnswers: return OpenReason::Damaged;
     default: return OpenReason::Unreadable;
     }
 }
@@ -202,6 +204,8 @@ int OpenClientFileReadOnly(const std::string& path)
     case PlainLoadStatus::BadRecord: return kOpenBadRecord;
     case PlainLoadStatus::Complete: break;
     }
+    // Whole, but the family benefit answers differ from those their check value was made of.
+    if (VerifyFamilyCheck().state == FamilyCheckState::Mismatch) return kOpenDamagedAnswers;
     return kOpenReadToEnd;
 }
 

@@ -22,7 +22,9 @@
 #include "check_report.h"
 #include "client_check.h"
 #include "client_list.h"
+#include "cipher.h"
 #include "data_file.h"
+#include "data_format.h"
 #include "field_store.h"
 #include "ftbtool_check.h"
 #include "run_state.h"
@@ -187,6 +189,18 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
         ASSERT_TRUE(refused) << "no flipped byte that the reader refuses";
     }
     add("damaged/flipped.tax," + Identity(n++), {"damaged/flipped.tax", "cannot open", "damaged", ""});
+    // Whole, but an answer changed after the save that stamped its check value.
+    SaveFamily("damaged/answer.tax", Identity(n), fixture::SeparatedFamily);
+    {
+        CreateFieldStore();
+        IdentityText = Identity(n);
+        ASSERT_EQ(OpenClientFileReadOnly(Path("damaged/answer.tax")), kOpenReadToEnd);
+        SetFieldVal(1248, 999);
+        const SecureBytes bytes = EncipherBytes(BuildPlainData(), MakeKey(KeyDigits(IdentityText)));
+        WriteText(Path("damaged/answer.tax"), std::string(bytes.begin(), bytes.end()));
+        FreeFieldStore();
+    }
+    add("damaged/answer.tax," + Identity(n++), {"damaged/answer.tax", "cannot open", "damaged", ""});
     // Cut on a cipher block, and part-way into one.
     for (const auto& [name, keep, reason] : std::vector<std::tuple<std::string, double, std::string>>{
              {"truncated/blocks.tax", 0.5, "damaged"}, {"truncated/mid.tax", 0.7, "not a return file"}}) {
@@ -275,8 +289,8 @@ TEST_F(FtbtoolCheck, EveryKindOfClientFileGivesItsRowAndNoFileIsTouched)
         EXPECT_EQ(row["saved"], exists ? json("2003-08-14 09:30") : json(nullptr));
     }
     json counts = json::parse(R"({"complete": 13, "to do": 10, "no claim": 3, "locked/lodged": 2,
-                                  "cannot open": 11, "bad list line": 3})");
-    if (canDenyReading) counts["cannot open"] = 12;
+                                  "cannot open": 12, "bad list line": 3})");
+    if (canDenyReading) counts["cannot open"] = 13;
     EXPECT_EQ(report["counts"], counts);
 
     // Nothing written, touched, added or removed.
@@ -451,6 +465,7 @@ TEST(ClientOpenReasons, EachResultOfTheOpenHasItsWords)
         {EACCES, "unreadable"},        {EIO, "unreadable"},
         {EISDIR, "not a return file"}, {kOpenInvalidFormat, "not a return file"},
         {kOpenBadSignature, "wrong identity or damaged"}, {kOpenBadRecord, "damaged"},
+        {kOpenDamagedAnswers, "damaged"},
     };
     for (const auto& [code, words] : cases) EXPECT_EQ(OpenReasonWords(ClientOpenReason(code)), words) << code;
 }
