@@ -51,6 +51,27 @@ const ToolCommandHelp kFileCommands[] = {
      "ftbtool new /tmp/SMITH.TAX --identity 'Jane Citizen 123-456-782'"},
 };
 
+// The commands with command lines of their own, dispatched before the shared parser.
+const ToolCommandHelp kOwnLineCommands[] = {
+    {"year", "FILE --identity TEXT --png OUT.png [--width N]", "\"Your year at a glance\" as a picture",
+     "Draws the picture of the family's income year that the completion page opens: one row per person "
+     "and per maintenance payer, the days counted and not counted with their reasons, and the family "
+     "income per period. Needs a build with Qt.",
+     "ftbtool year ~/.local/share/vorn/DEMO.TAX --identity '123 456 782' --png year.png"},
+    {"summary", "FILE --identity TEXT --pdf OUT.pdf", "the picture, the claim account and every answer as a PDF",
+     "Writes a summary to keep: the picture of the year, \"How your claim is assessed\", and every answer "
+     "of the interview grouped by section in the screens' own words, with page numbers and the return's "
+     "identity on each page. Needs a build with Qt.",
+     "ftbtool summary ~/.local/share/vorn/DEMO.TAX --identity '123 456 782' --pdf claim.pdf"},
+    {"check", "--clients LIST.csv [--jobs N] [--format table|csv|json|html] [--out FILE]",
+     "a practice's client list checked at once",
+     "Opens every client's file read-only (never writes one) in N worker processes and reports each "
+     "client: complete, to do (with the claim check's warnings), no claim, cannot open (with the reason) "
+     "or locked/lodged. Exit 0 all complete or no claim, 1 some have things to do, 3 some cannot be "
+     "opened, 2 usage errors.",
+     "ftbtool check --clients clients.csv --jobs 2 --format html --out report.html"},
+};
+
 const ToolCommandHelp* FindFileCommand(std::string_view name)
 {
     for (const ToolCommandHelp& help : kFileCommands) {
@@ -65,6 +86,7 @@ std::string UsageText()
                         "       ftbtool help [COMMAND]\n";
     for (const ToolCommandHelp& help : kFileCommands) usage += CommandUsageLine(help);
     usage += CalcCommandsUsage();
+    for (const ToolCommandHelp& help : kOwnLineCommands) usage += CommandUsageLine(help);
     return usage + std::string(ExitCodesText());
 }
 
@@ -84,9 +106,16 @@ std::optional<int> Help(const std::vector<std::string>& args)
         std::cout << UsageText();
         return kExitOk;
     }
+    if (topic == "check") {  // its own options and exit codes
+        std::cout << CheckUsage() << "\nexample:\n  " << kOwnLineCommands[2].example << "\n";
+        return std::cout.flush() ? kExitOk : kExitUnwritable;
+    }
     const ToolCommandHelp* help = FindFileCommand(topic);
     for (const CalcCommandEntry& entry : CalcCommandTable()) {
         if (!help && entry.help.name == topic) help = &entry.help;
+    }
+    for (const ToolCommandHelp& own : kOwnLineCommands) {
+        if (!help && own.name == topic) help = &own;
     }
     if (!help) {
         std::cerr << "ftbtool: unknown command " << topic << "\n" << UsageText();
@@ -196,11 +225,11 @@ int New(const Args& a)
 
 int main(int argc, char** argv)
 {
-    // check reads its own command line: a client list, not one data file.
-    if (const std::optional<int> code = RunCheckCommandLine(argc, argv)) return *code;
     std::vector<std::string> words(argv + 1, argv + argc);
     if (const std::optional<int> code = Help(words))
         return *code;
+    // check reads its own command line: a client list, not one data file.
+    if (const std::optional<int> code = RunCheckCommandLine(argc, argv)) return *code;
     // dump's own option; the shared parser knows the options every command takes.
     bool acceptDamage = false;
     if (!words.empty() && words.front() == "dump") {

@@ -253,10 +253,6 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 std::optional<int> RunCheckCommandLine(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "help" && args[1] == "check") {
-        std::cout << CheckUsage();
-        return std::cout.flush() ? kCheckAllDone : kCheckReportUnwritten;
-    }
     if (args.empty() || args[0] != "check") return std::nullopt;
     return CheckCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
 }

@@ -416,7 +416,8 @@ TEST_F(Ftbtool, HelpExplainsEveryCommand)
         if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ')
             commands.push_back(line.substr(2, line.find(' ', 2) - 2));
     }
-    for (const char* expected : {"dump", "write", "new", "validate", "profile", "relevant", "payers", "derive", "explain"})
+    for (const char* expected : {"dump", "write", "new", "validate", "profile", "relevant", "payers", "derive", "explain",
+                                 "year", "summary", "check"})
         EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
 
     const std::string readme = ReadText(FTB_README_PATH);
@@ -425,7 +426,7 @@ TEST_F(Ftbtool, HelpExplainsEveryCommand)
         SCOPED_TRACE(command);
         const Result help = Run("help " + command);
         EXPECT_EQ(help.code, 0);
-        EXPECT_TRUE(help.out.starts_with("usage: ftbtool " + command + " FILE")) << help.out;
+        EXPECT_TRUE(help.out.starts_with("usage: ftbtool " + command + " ")) << help.out;
         EXPECT_NE(help.out.find("example:\n  ftbtool " + command + " "), std::string::npos) << help.out;
         EXPECT_EQ(Run(command + " --help").out, help.out);
         EXPECT_NE(readme.find("ftbtool " + command + " "), std::string::npos) << "no example in the README";
