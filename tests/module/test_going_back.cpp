@@ -115,6 +115,17 @@ class TestGoingBack : public QObject {
 
     std::string File(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
 
+    // Two children, payers listed, Lily's maintenance table next.
+    std::string LilyAndSam(const char* name) const
+    {
+        const std::string file = File(name);
+        MakeFile(file, [](fixture::Family& f) {
+            TwoChildren(f, "Lily Nguyen", "Sam Nguyen");
+            SetFieldStr(kTagDependantIndex, "0");
+        });
+        return file;
+    }
+
     static void Close(InterviewHarness& run)
     {
         run.Click("BtnCancel");
@@ -139,11 +150,7 @@ private slots:
 // Next with the amount left empty is refused with its reason; the amount typed, Next moves on.
 void TestGoingBack::refusedTableThenCorrectedMovesOn()
 {
-    const std::string file = File("REFUSED.TAX");
-    MakeFile(file, [](fixture::Family& f) {
-        TwoChildren(f, "Lily Nguyen", "Sam Nguyen");
-        SetFieldStr(kTagDependantIndex, "0");
-    });
+    const std::string file = LilyAndSam("REFUSED.TAX");
     InterviewHarness run(file, kIdentity);
     run.Start(7856);
     Reactivate();
@@ -169,11 +176,7 @@ void TestGoingBack::refusedTableThenCorrectedMovesOn()
 // from there comes back to the second child, who is still to be asked.
 void TestGoingBack::prevIntoALoopShowsItsOwnPerson()
 {
-    const std::string file = File("LOOP.TAX");
-    MakeFile(file, [](fixture::Family& f) {
-        TwoChildren(f, "Lily Nguyen", "Sam Nguyen");
-        SetFieldStr(kTagDependantIndex, "0");
-    });
+    const std::string file = LilyAndSam("LOOP.TAX");
     InterviewHarness run(file, kIdentity);
     run.Start(7856);
     Reactivate();
