@@ -202,6 +202,7 @@ int main(int argc, char** argv)
     std::vector<double> starts;
     std::vector<Change> changes;
     for (int w = 0; w < walks; ++w) {
+        TInterviewScope interview;
         WriteLargeFamilyFile(file);
         const double start = ColdStart(&host, &notify, file);
         if (start < 0) {

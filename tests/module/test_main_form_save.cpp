@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+#include <optional>
+
 #include "data_file.h"
 #include "frame.h"
 #include "main_form.h"
@@ -49,6 +51,7 @@ class MainFormSaveTest : public QObject {
 
     QTemporaryDir dir_;
     ScriptedPrompts* prompts_ = nullptr;
+    std::optional<TInterviewScope> interview_;  // one for each test
     TMainForm* form_ = nullptr;
     DialogScript script_;
 
@@ -77,8 +80,7 @@ private slots:
     {
         CreateFieldStore();
         ResetRunState();
-        ScreenShowing = false;
-        LeaveHook = nullptr;
+        interview_.emplace();
         prompts_ = new ScriptedPrompts;
         form_ = new TMainForm;
         IdentityText = kIdentity;
@@ -105,8 +107,7 @@ private slots:
         delete form_;
         QCOMPARE(prompts_->Pending(), std::size_t(0));
         delete prompts_;
-        ScreenShowing = false;
-        LeaveHook = nullptr;
+        interview_.reset();
         for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
             QFile::remove(dir_.filePath(f));
     }
