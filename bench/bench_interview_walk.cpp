@@ -99,21 +99,22 @@ struct Change {
 
 // A change to every screen of the table in order, each until the new screen is painted: storing
 // the screen left, freeing it, creating, loading, showing and painting the next. The walk jumps
-// past answers that a leave check would refuse, so leave checks are not part of it; the spouse
-// and dependant screens work on the first spouse and the first dependant. Nothing when a change
-// left no screen.
+// past answers that a leave check would refuse: the screen left is stored and dropped as the
+// frame's Close does, without its check, so leave checks are not part of it. The spouse and
+// dependant screens work on the first spouse and the first dependant. Nothing when a change left
+// no screen.
 std::optional<std::vector<Change>> Walk()
 {
     std::vector<Change> changes;
     for (const TScreenClass& entry : ProductionScreenTable()) {
         ScreenSection = entry.number / 100;
         ScreenItem = entry.number % 100;
-        LeaveHook = nullptr;
-        MayLeave = true;
         SetFieldStr(1279, "0");
         SetFieldStr(1280, "0");
         QElapsedTimer timer;
         timer.start();
+        Frame()->StoreScreen();
+        Frame()->CloseFrame();
         Frame()->ShowScreen();
         Settle();
         const double ms = timer.nsecsElapsed() / 1e6;
@@ -202,6 +203,7 @@ int main(int argc, char** argv)
     std::vector<double> starts;
     std::vector<Change> changes;
     for (int w = 0; w < walks; ++w) {
+        TInterviewScope interview;
         WriteLargeFamilyFile(file);
         const double start = ColdStart(&host, &notify, file);
         if (start < 0) {

@@ -119,13 +119,13 @@ void FillStore()
 }
 
 struct Session {
+    TInterviewScope interview;  // made first, gone last: the frame goes before it
     std::unique_ptr<QWidget> main;
     TFrameWnd* frame = nullptr;
 
     Session()
     {
         FillStore();
-        ScreenHistory.clear();
         main = std::make_unique<QWidget>();
         main->resize(800, 575);
         frame = new TFrameWnd(main.get(), kScreens);

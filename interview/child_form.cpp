@@ -20,6 +20,10 @@ TChildForm::TChildForm(QWidget* parent) : QWidget(parent)
 
 TChildForm::~TChildForm() = default;
 
+TAnswer TChildForm::Answer(QObject*) { return TAnswer::None; }
+
+bool TChildForm::CanLeave() { return true; }
+
 void TChildForm::SetCaption(const QString& caption)
 {
     caption_ = caption;

@@ -25,7 +25,12 @@ constexpr int kIconInformation = 3;  // any other value shows the information ic
 constexpr int kWorksheetMarkerOpen = 99;
 constexpr int kWorksheetMarkerClosed = 8;
 
-using TChildFormEvent = std::function<void(QObject* Sender)>;
+// What a screen made of one of the frame's answer buttons (Next, Yes, No).
+enum class TAnswer {
+    None,  // not answered here: Next goes on to the following item, Yes and No do nothing
+    Go,    // show ScreenSection/ScreenItem, which the screen has set
+    Stay,  // refused (the user has been told why) or kept: the screen stays as it is
+};
 
 class TChildForm : public QWidget {
     Q_OBJECT
@@ -37,23 +42,6 @@ class TChildForm : public QWidget {
 public:
     explicit TChildForm(QWidget* parent = nullptr);
     ~TChildForm() override;
-
-    // Form properties that the screens set for their own use; the frame consults none of them:
-    // which buttons show follows from what a screen does when it is shown.
-    int ContextStop = 0;
-    int ContextCaution = 0;
-    int ContextNeedToKnow = 0;
-    bool ShowDeleteButton = false;
-    bool ShowNextButton = false;
-    bool ShowPrevButton = false;
-    bool ShowYesButton = false;
-    bool ShowNoButton = false;
-    bool ShowCloseButton = false;
-    bool ShowDeleteItemButton = false;
-    TChildFormEvent OnUserRemove;
-    TChildFormEvent OnYesNoClick;
-    TChildFormEvent OnPreviousClick;
-    bool HideNavigator = false;
 
     // Help topic of the frame's More button.
     int HelpContext() const { return helpContext_; }
@@ -71,8 +59,20 @@ public:
     bool EmptyWorksheetGoes() const { return emptyWorksheetGoes_; }
     void SetEmptyWorksheetGoes(bool goes) { emptyWorksheetGoes_ = goes; }
 
+    // The answers are stored only when the screen is left, never by the main window's autosave
+    // while it shows: they may not have passed the screen's checks yet.
+    bool StoredWhenLeft() const { return storedWhenLeft_; }
+    void SetStoredWhenLeft(bool stored) { storedWhenLeft_ = stored; }
+
+    // The screen's answer to Next, Yes or No (`sender`, the button). Before each call MayLeave is
+    // true; the field checks of validation.h chain through it.
+    virtual TAnswer Answer(QObject* sender);
+    // Asked on every attempt to leave the screen (the requested screen has been set by then); false
+    // keeps it, after the screen has told the user why. MayLeave is true before each call.
+    virtual bool CanLeave();
+
     // Runs when the frame shows the screen, and again when the frame loads another worksheet into
-    // it; screens install their hooks and show the frame's Yes and No buttons here.
+    // it; screens show the frame's Yes and No buttons here.
     virtual void FormShow() {}
 
 private:
@@ -81,6 +81,7 @@ private:
     int iconKind_ = 0;
     int worksheetMarker_ = kWorksheetMarkerClosed;
     bool emptyWorksheetGoes_ = false;
+    bool storedWhenLeft_ = false;
 };
 
 // The tab order of a screen control: its place among its parent's focusable controls. The

@@ -339,8 +339,14 @@ bool TFrameWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool TFrameWnd::CanLeaveScreen()
 {
-    if (!LeaveHook)
-        return true;
+    if (!LeaveHook) {
+        if (!ScreenShowing || !screen_)
+            return true;
+        MayLeave = true;
+        const bool passed = screen_->CanLeave();
+        MayLeave = true;
+        return passed;
+    }
     MayLeave = true;
     TCloseAction action = TCloseAction::caFree;
     const TLeaveHook hook = LeaveHook;  // the hook may replace itself
@@ -351,6 +357,11 @@ bool TFrameWnd::CanLeaveScreen()
     }
     LeaveHook = nullptr;
     return true;
+}
+
+bool TFrameWnd::LeaveCheckPending() const
+{
+    return ScreenShowing && (LeaveHook || (screen_ && screen_->StoredWhenLeft()));
 }
 
 void TFrameWnd::StoreScreen()
@@ -423,16 +434,39 @@ void TFrameWnd::BtnNextClick()
             return;
         }
     } else {
-        ++ScreenItem;
+        switch (AskScreen(BtnNext)) {
+        case TAnswer::None: ++ScreenItem; break;
+        case TAnswer::Go: break;
+        case TAnswer::Stay: StayOnScreen(); return;
+        }
     }
     ShowScreen();
 }
 
 void TFrameWnd::BtnYesNoClick(QObject* sender)
 {
-    if (NextHook && !RunAnswerHook(sender))
-        StayOnScreen();
+    if (NextHook) {
+        if (!RunAnswerHook(sender))
+            StayOnScreen();
+    } else {
+        switch (AskScreen(sender)) {
+        case TAnswer::None: break;
+        // Posted: the click that called this is still being delivered to a button of the frame.
+        case TAnswer::Go: PostShowScreen(this); break;
+        case TAnswer::Stay: StayOnScreen(); break;
+        }
+    }
     BtnNext->setEnabled(true);
+}
+
+TAnswer TFrameWnd::AskScreen(QObject* sender)
+{
+    if (!screen_)
+        return TAnswer::None;
+    MayLeave = true;
+    const TAnswer answer = screen_->Answer(sender);
+    MayLeave = true;
+    return answer;
 }
 
 bool TFrameWnd::RunAnswerHook(QObject* sender)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "child_form.h"
 #include "field_store.h"
 #include "screen_factory.h"
 
@@ -20,7 +21,6 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TChildForm;
 class TFormResizer;
 class TNavigatorBar;
 class TTextLbl;
@@ -50,8 +50,12 @@ public:
     // Leaves the current screen and shows ScreenSection/ScreenItem; a number without a screen
     // becomes FailedScreenIndex and closes the main window (closeMainWindow(1131)).
     void ShowScreen();
-    // Runs the current screen's leave check; false when the screen refused.
+    // Runs the current screen's leave check (its leave hook, or else its CanLeave); false when the
+    // screen refused.
     bool CanLeaveScreen();
+    // The screen on show has a leave check still to pass, or keeps its answers until it is left:
+    // the main window's autosave does not store it.
+    bool LeaveCheckPending() const;
     // Copies every bound control of the current screen into the field store.
     void StoreScreen();
     // Copies the field store into every bound control of the current screen.
@@ -196,6 +200,9 @@ private:
     // Calls NextHook with MayLeave fresh; false when the screen refused. MayLeave is at rest again
     // on return, so no refusal carries over into the next attempt.
     bool RunAnswerHook(QObject* sender);
+    // The screen's own answer (TChildForm::Answer) for a screen without NextHook, MayLeave fresh
+    // before and at rest after.
+    TAnswer AskScreen(QObject* sender);
     // A refused attempt to leave: the requested screen is the current one again.
     void StayOnScreen();
 

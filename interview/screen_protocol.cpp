@@ -3,11 +3,22 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-TNotifyHook NextHook;
-TLeaveHook LeaveHook;
-TNotifyHook ListHook;
-bool MayLeave = true;
-bool ScreenShowing = false;
+#include "field_store.h"
+#include "run_state.h"
+
+TInterviewState InterviewState;
+
+void TInterviewState::Reset()
+{
+    nextHook = nullptr;
+    leaveHook = nullptr;
+    listHook = nullptr;
+    mayLeave = true;
+    screenShowing = false;
+    ScreenSection = 0;
+    ScreenItem = 0;
+    ScreenHistory.clear();
+}
 
 void PostShowScreen(QObject* frame)
 {

@@ -1,5 +1,7 @@
-// The screen protocol: module-wide variables through which a screen answers the frame's buttons,
-// refuses to be left, and reacts to picks in the navigator and the free-form list.
+// The screen protocol: the state through which the frame and the screen on show talk. A screen
+// answers the frame's buttons and decides whether it may be left through its TChildForm virtuals
+// (Answer, CanLeave); sections not yet moved to them install the hooks below instead, which the
+// frame prefers while they are set.
 #pragma once
 
 #include <functional>
@@ -13,11 +15,40 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TNotifyHook = std::function<void(QObject* sender)>;
 using TLeaveHook = std::function<void(QObject* sender, TCloseAction& action)>;
 
-extern TNotifyHook NextHook;   // the screen's answer handler; cleared before each new screen
-extern TLeaveHook LeaveHook;   // the screen's leave check; cleared when it passes or the screen goes
-extern TNotifyHook ListHook;   // navigator screens: a pick in the navigator or the free-form list
-extern bool MayLeave;          // false: the current screen must not be left; true at rest
-extern bool ScreenShowing;     // the frame hosts a screen
+// The interview's protocol state, in one place so that a run (or a test) starts from a known one.
+// The position itself, ScreenSection/ScreenItem and ScreenHistory, lives in the store's run state,
+// since the data file keeps it; Reset clears it with the rest.
+struct TInterviewState {
+    TNotifyHook nextHook;   // the screen's answer handler; cleared before each new screen
+    TLeaveHook leaveHook;   // the screen's leave check; cleared when it passes or the screen goes
+    TNotifyHook listHook;   // navigator screens: a pick in the navigator or the free-form list
+    bool mayLeave = true;   // false: the current screen must not be left; true at rest
+    bool screenShowing = false;  // the frame hosts a screen
+
+    // A fresh interview: no hooks, no screen on show, leaving allowed, position and history empty.
+    void Reset();
+};
+
+extern TInterviewState InterviewState;
+inline TInterviewState& Interview() { return InterviewState; }
+
+// The names the screens use; each is the object's member.
+inline TNotifyHook& NextHook = InterviewState.nextHook;
+inline TLeaveHook& LeaveHook = InterviewState.leaveHook;
+inline TNotifyHook& ListHook = InterviewState.listHook;
+inline bool& MayLeave = InterviewState.mayLeave;
+inline bool& ScreenShowing = InterviewState.screenShowing;
+
+// Resets the interview state when it is made and again when it goes, so that nothing a test, a
+// benchmark or a tool left behind reaches the next one. Make it before the frame, so that it
+// outlives it.
+class TInterviewScope {
+public:
+    TInterviewScope() { Interview().Reset(); }
+    ~TInterviewScope() { Interview().Reset(); }
+    TInterviewScope(const TInterviewScope&) = delete;
+    TInterviewScope& operator=(const TInterviewScope&) = delete;
+};
 
 // Screens choose their successor by setting ScreenSection/ScreenItem (store/run_state.h) and
 // posting this event (a QEvent whose type is the number) to the frame. Posted, never sent: the

@@ -278,7 +278,7 @@ void TMainForm::SaveToFileName(const std::string& name)
     }
     CurrentFileName = name;
     // A screen that checks its answers, or holds an open worksheet, is saved when it is left.
-    if (ScreenShowing && (LeaveHook || frame_->WorksheetGroupOpen()))
+    if (ScreenShowing && (frame_->LeaveCheckPending() || frame_->WorksheetGroupOpen()))
         return;
     if (ScreenShowing)
         frame_->StoreScreen();

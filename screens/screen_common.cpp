@@ -24,16 +24,11 @@
 
 namespace common {
 
-void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons buttons)
+void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons)
 {
     form->SetCaption(QString::fromLatin1(kCaption));
     form->SetHelpContext(helpContext);
     form->SetIconKind(iconKind);
-    const bool yesNo = buttons == FormButtons::YesNo;
-    form->ShowNextButton = !yesNo;
-    form->ShowPrevButton = !yesNo;
-    form->ShowYesButton = yesNo;
-    form->ShowNoButton = yesNo;
 }
 
 bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }

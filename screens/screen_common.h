@@ -22,12 +22,11 @@ namespace common {
 // The caption every screen here carries in the frame's title bar.
 inline constexpr const char* kCaption = "Family Tax Benefit";
 
-// The buttons a form asks for. The frame does not read the request: it shows the buttons the
-// screen shows when it is shown.
+// The buttons a form once asked for. Nothing reads the request: the buttons shown are the ones the
+// screen shows in FormShow. Two dependant screens still pass it; it goes with them.
 enum class FormButtons { NextPrev, YesNo };
-// Caption, help context and icon kind of a screen, and the buttons its form asks for (Next and Prev
-// on every screen but 7805).
-void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons buttons = FormButtons::NextPrev);
+// Caption, help context and icon kind of a screen.
+void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons = FormButtons::NextPrev);
 
 // The frame is re-showing a screen from its history: answer handlers and leave checks stand aside.
 bool Backtracking();

@@ -104,9 +104,7 @@ TQFTB_38::TQFTB_38()
     SetCaption(QStringLiteral("Family Tax Benefit"));
     SetHelpContext(546);
     SetIconKind(kIconInformation);
-    ShowNextButton = true;
-    ShowPrevButton = true;
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    SetStoredWhenLeft(true);
 
     // Each page is one section of the text; the first line of a section names it.
     TextLblIntro = build::TextLabel(this, "TextLblIntro", QRect(16, 16, 598, 280), {
@@ -270,8 +268,6 @@ void TQFTB_38::ChildFormCreate()
     BusyCursor busy;
     item_ = ScreenItem;
     ListHook = [this](QObject* sender) { ListClicked(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { ChildFormClose(sender, action); };
-    NextHook = OnYesNoClick;
     SetReachedThroughList(false);
 
     // The claim is checked and the navigator built in one engine run: a spouse's missing income is
@@ -381,10 +377,10 @@ void TQFTB_38::TextLblYellowBoxScreenTag(QObject*, int ScreenTagID, QString& Tag
         Tag = QStringLiteral("2003");
 }
 
-void TQFTB_38::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_38::Answer(QObject*)
 {
     if (Backtracking())
-        return;
+        return TAnswer::Stay;
     switch (ScreenItem) {
     case 4: ScreenItem = 5; break;
     case 12: ScreenItem = 13; break;
@@ -410,16 +406,17 @@ void TQFTB_38::ChildFormYesNoClick(QObject*)
     }
     SetReachedThroughList(false);
     SetPrevRefusedItem(-1);
+    return TAnswer::Go;
 }
 
-void TQFTB_38::ChildFormClose(QObject*, TCloseAction&)
+bool TQFTB_38::CanLeave()
 {
-    MayLeave = true;
     if (Backtracking()) {
         SetReachedThroughList(true);
     } else if (TNavigatorBar* bar = NavigatorBar()) {
         bar->hide();
     }
+    return true;
 }
 
 void TQFTB_38::ListClicked(QObject*) { SetReachedThroughList(true); }

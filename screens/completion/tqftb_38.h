@@ -37,8 +37,8 @@ public:
     ~TQFTB_38() override;
 
     void FormShow() override;  // ChildFormShow
-    void ChildFormYesNoClick(QObject* Sender);
-    void ChildFormClose(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     void ListBoxWarningsClick(int index);
     void ListClicked(QObject* Sender);
     void TextLblYellowBoxScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);

@@ -2,14 +2,12 @@
 
 #include "run_state.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_01::TQFTB_01()
 {
     setObjectName(QStringLiteral("QFTB_01"));
     common::SetUpForm(this, 511, kIconQuestion);
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 282), {
         R"(<T1>Do you and your children satisfy the basic FTB eligibility criteria?<.>)",
@@ -41,18 +39,17 @@ TQFTB_01::TQFTB_01()
 void TQFTB_01::FormShow()
 {
     common::ShowYesNo();
-    NextHook = OnYesNoClick;
 }
 
 // No: there is nobody to claim for, so nothing entered for the claim is kept.
-void TQFTB_01::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_01::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem += 1;
     } else if (!common::EndClaim()) {
-        return;  // the user kept the data: stay on the question
+        return TAnswer::Stay;  // the user kept the data: stay on the question
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -11,7 +11,7 @@ public:
     TQFTB_01();
 
     void FormShow() override;
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;           // the question and the criteria
     TTextLbl* TextLblYellowBox = nullptr;   // what Yes and No mean

@@ -2,14 +2,12 @@
 
 #include "run_state.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_02::TQFTB_02()
 {
     setObjectName(QStringLiteral("QFTB_02"));
-    common::SetUpForm(this, 584, kIconQuestion, common::FormButtons::YesNo);
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    common::SetUpForm(this, 584, kIconQuestion);
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 200), {
         R"(<T1>Does the following apply for the whole of the <V99998>-<V99999> income year?<.;L14>)",
@@ -36,19 +34,18 @@ TQFTB_02::TQFTB_02()
 void TQFTB_02::FormShow()
 {
     common::ShowYesNo();
-    NextHook = OnYesNoClick;
 }
 
 // Yes: no claim can be made through the tax system this year, so nothing entered for it is kept.
-void TQFTB_02::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_02::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         if (!common::EndClaim())
-            return;  // the user kept the data: stay on the question
+            return TAnswer::Stay;  // the user kept the data: stay on the question
     } else {
         ScreenItem += 1;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -11,7 +11,7 @@ public:
     TQFTB_02();
 
     void FormShow() override;
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;  // the question and the three situations
     TTextLbl* TextLbl2 = nullptr;  // note: a direct payment excludes a tax claim for that period

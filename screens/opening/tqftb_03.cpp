@@ -2,14 +2,12 @@
 
 #include "run_state.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_03::TQFTB_03()
 {
     setObjectName(QStringLiteral("QFTB_03"));
     common::SetUpForm(this, 504, kIconQuestion);
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 200), {
         R"(<T1>Did any of the following apply to you?<.>)",
@@ -36,19 +34,18 @@ TQFTB_03::TQFTB_03()
 void TQFTB_03::FormShow()
 {
     common::ShowYesNo();
-    NextHook = OnYesNoClick;
 }
 
 // Yes: the claim belongs with the FAO, so nothing entered for a tax claim is kept.
-void TQFTB_03::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_03::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         if (!common::EndClaim())
-            return;  // the user kept the data: stay on the question
+            return TAnswer::Stay;  // the user kept the data: stay on the question
     } else {
         ScreenItem = 8;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

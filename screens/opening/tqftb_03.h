@@ -11,7 +11,7 @@ public:
     TQFTB_03();
 
     void FormShow() override;
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;          // the question and the three situations
     TTextLbl* TextLblYellowBox = nullptr;  // what Yes and No mean

@@ -66,6 +66,7 @@ TQFTB_05::TQFTB_05()
 {
     setObjectName(QStringLiteral("TQFTB_05"));
     common::SetUpForm(this, 525, kIconForm);
+    SetStoredWhenLeft(true);
 
     // The heading is centred on column 70 of its label, which sits centred over the screen.
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(245, 8, 160, 22), {R"(<AC;X70><T1>Your personal details<.>)"});
@@ -113,33 +114,29 @@ TQFTB_05::TQFTB_05()
     TextLblYellowBox->SetCurrentSection(2);
 }
 
-void TQFTB_05::FormShow()
-{
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
-}
-
-void TQFTB_05::CheckValid(QObject*, TCloseAction&)
+bool TQFTB_05::CanLeave()
 {
     if (common::Backtracking())
-        return;
+        return true;
     RequireEdit(TEPB, kAmountsMissing, true);
     RequireEdit(TEFI, kAmountsMissing, true);
     RequireEdit(TEME, kAmountsMissing, true);
     RequireOneOfTwoRadios(RadioButtonOSYes, RadioButtonOSNo, kOverseasUnanswered, true);
     RequireOneOfTwoRadios(RadioButtonOSThisYearYes, RadioButtonOSThisYearNo, kOverseasUnanswered, true);
+    return MayLeave;
 }
 
-void TQFTB_05::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_05::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     // Time overseas matters only when both answers are Yes; otherwise the periods table goes.
     if (RadioButtonOSYes->isChecked() && RadioButtonOSThisYearYes->isChecked()) {
         ScreenItem = 14;
-        return;
+        return TAnswer::Go;
     }
     ScreenItem = ConfirmClearFields({kOverseasTable}, "Data deletion pending", "", false, kClearOverseasWarning)
                      ? 16
                      : 13;
+    return TAnswer::Go;
 }

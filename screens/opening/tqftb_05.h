@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -13,7 +12,6 @@ class TQFTB_05 : public TChildForm {
     Q_OBJECT
 public:
     TQFTB_05();
-    void FormShow() override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLbl2 = nullptr;
@@ -35,6 +33,6 @@ public:
     TTextLbl* TextLblYellowBox = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckValid(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 };

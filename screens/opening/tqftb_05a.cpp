@@ -6,7 +6,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
@@ -55,13 +54,12 @@ void TQFTB_05a::FormShow()
 {
     RolloverLbl->setVisible(RolloverHasPrefix("FTB Spouse details - "));
     common::ShowYesNo();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_05a::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         TaxEditAnswer->setText(QStringLiteral("1"));
         ScreenItem += 1;
@@ -74,5 +72,5 @@ void TQFTB_05a::ChildFormYesNoClick(QObject* Sender)
         ShowError(kSpousesEntered);
         ScreenItem += 1;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -18,5 +18,5 @@ public:
     TTaxEdit* TaxEditAnswer = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -26,6 +26,7 @@ TQFTB_21::TQFTB_21()
 {
     setObjectName(QStringLiteral("TQFTB_21"));
     common::SetUpForm(this, 524, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 150),
@@ -56,32 +57,32 @@ TQFTB_21::TQFTB_21()
 
 void TQFTB_21::FormShow()
 {
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     TextLblYellowBox->SetCurrentSection(0);
 }
 
-void TQFTB_21::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_21::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = 12;
+    return TAnswer::Go;
 }
 
 // An empty table is an answer too: no direct payments, or the user is not sure.
-void TQFTB_21::CheckValid(QObject*, TCloseAction&)
+bool TQFTB_21::CanLeave()
 {
     if (common::Backtracking())
-        return;
+        return true;
     MayLeave = CheckRequiredColumns(XGrid1, "", true);
     if (MayLeave)
         MayLeave = CheckNoOverlap(XGrid1, 0, 1, true);
     if (MayLeave)
         MayLeave = CheckDateOrder(XGrid1, 0, 1, true);
     if (!MayLeave || !CheckWholePeriod(XGrid1, 0, 1, false, kIncomeYearLastDay, kIncomeYearFirstDay))
-        return;
+        return MayLeave;
     // Paid directly for the whole year: no claim through the tax system is left to make.
     MayLeave = AskWarningYesNo(kWholeYearWarning, "Warning");
     if (MayLeave)
         ScreenItem = 5;
+    return MayLeave;
 }

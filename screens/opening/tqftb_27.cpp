@@ -2,14 +2,12 @@
 
 #include "run_state.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_27::TQFTB_27()
 {
     setObjectName(QStringLiteral("QFTB_27"));
     common::SetUpForm(this, 542, kIconQuestion);
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 226), {
         R"(<T1>Do you wish to proceed with the Vorn FTB data collection interview?<.><L14>)",
@@ -37,17 +35,16 @@ TQFTB_27::TQFTB_27()
 void TQFTB_27::FormShow()
 {
     common::ShowYesNo();
-    NextHook = OnYesNoClick;
 }
 
 // No postpones the interview: the user leaves the item and keeps every answer.
-void TQFTB_27::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_27::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender))
         ScreenItem = 9;
     else
         common::LeaveForNextSection();
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

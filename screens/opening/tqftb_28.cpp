@@ -42,6 +42,7 @@ TQFTB_28::TQFTB_28()
 {
     setObjectName(QStringLiteral("TQFTB_28"));
     common::SetUpForm(this, 529, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 126),
@@ -72,19 +73,22 @@ TQFTB_28::TQFTB_28()
 
 void TQFTB_28::FormShow()
 {
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FinalCheck(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     TextLblYellowBox->SetCurrentSection(1);
 }
 
 
 // A departure without a return is a possible permanent departure, which the next screen asks about.
-void TQFTB_28::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_28::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = HasOpenEndedPeriod(XGrid1) ? 15 : 16;
+    return TAnswer::Go;
 }
 
 // Runs going back as well, so that a table that breaks the rules is not left behind.
-void TQFTB_28::FinalCheck(QObject*, TCloseAction&) { CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking()); }
+bool TQFTB_28::CanLeave()
+{
+    CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking());
+    return MayLeave;
+}

@@ -3,7 +3,6 @@
 #include "data_clearing.h"
 #include "run_state.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "tags.h"
@@ -23,7 +22,6 @@ TQFTB_36::TQFTB_36()
 {
     setObjectName(QStringLiteral("QFTB_36"));
     common::SetUpForm(this, 552, kIconQuestion);
-    OnYesNoClick = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 16, 614, 44), {
         R"(<T1>Were you an <C12;T5;J512>Australian resident for social security purposes<.;T1> or the holder of an approved visa)",
@@ -55,15 +53,14 @@ TQFTB_36::TQFTB_36()
 void TQFTB_36::FormShow()
 {
     common::ShowYesNo();
-    NextHook = OnYesNoClick;
 }
 
 // Resident all year: the residency table has nothing to say, so Yes clears it (after asking) and
 // goes past it; a user who keeps the table goes to it to review it.
-void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_36::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const bool residentAllYear = common::AnsweredYes(Sender) &&
                                  ConfirmClearFields({kResidencyTable}, kResidencyDeletionCaption, "", false,
                                                     kResidencyDeletionText);
@@ -74,5 +71,5 @@ void TQFTB_36::ChildFormYesNoClick(QObject* Sender)
         ScreenItem = 10;
         TaxEditResQuetionAnswered->SetValueText(QStringLiteral("0"));
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

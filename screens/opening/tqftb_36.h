@@ -12,7 +12,7 @@ public:
     TQFTB_36();
 
     void FormShow() override;
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;          // the question
     TTextLbl* TextLbl2 = nullptr;          // what Yes and No lead to

@@ -7,7 +7,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -42,6 +41,8 @@ TQFTB_37::TQFTB_37()
 {
     setObjectName(QStringLiteral("TQFTB_37"));
     common::SetUpForm(this, 552, kIconForm);
+    // Its check runs as the answer to Next; until then its answers are not stored.
+    SetStoredWhenLeft(true);
 
     // A table from an older file may hold something else under the tag; it cannot be shown.
     if (GetFieldType(kResidencyTable) != dtList)
@@ -85,28 +86,22 @@ TQFTB_37::TQFTB_37()
 
 void TQFTB_37::FormShow()
 {
-    // The screen's own close handler decides nothing: the answer handler below refuses by itself.
-    LeaveHook = [](QObject*, TCloseAction&) {};
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     TextLblYellowBox->SetCurrentSection(0);
     XGrid1->EnterCell(0, 1);
 }
 
-void TQFTB_37::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_37::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = 11;
-    if (!GridHasData(XGrid1)) {
-        ConfirmNotResident(kEmptyTableWarning);
-        return;
-    }
-    if (!CheckDateTable(XGrid1, 1, 2, true, "", kIncomeYearLastDay, kIncomeYearFirstDay)) {
-        MayLeave = false;
-        return;
-    }
-    if (!ResidentDuringYear())
-        ConfirmNotResident(kNotResidentWarning);
+    if (!GridHasData(XGrid1))
+        return ConfirmNotResident(kEmptyTableWarning) ? TAnswer::Go : TAnswer::Stay;
+    if (!CheckDateTable(XGrid1, 1, 2, true, "", kIncomeYearLastDay, kIncomeYearFirstDay))
+        return TAnswer::Stay;
+    if (!ResidentDuringYear() && !ConfirmNotResident(kNotResidentWarning))
+        return TAnswer::Stay;
+    return TAnswer::Go;
 }
 
 bool TQFTB_37::ResidentDuringYear() const
@@ -122,16 +117,12 @@ bool TQFTB_37::ResidentDuringYear() const
     return false;
 }
 
-void TQFTB_37::ConfirmNotResident(const std::string& warning)
+bool TQFTB_37::ConfirmNotResident(const std::string& warning)
 {
-    if (!AskWarningYesNo(warning, "Warning")) {
-        MayLeave = false;
-        return;
-    }
-    MayLeave = DeleteAllFTBData();
-    if (!MayLeave)
-        return;
+    if (!AskWarningYesNo(warning, "Warning") || !DeleteAllFTBData())
+        return false;
     // Stored with the screen after the deletion: it tells why this return makes no claim.
     CheckBoxNotOz->setChecked(true);
     common::LeaveForNextSection();
+    return true;
 }

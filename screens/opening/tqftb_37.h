@@ -24,9 +24,10 @@ public:
     static constexpr const char* kResident = "Australian resident";
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
     // Some period of the table is one of residency and touches the income year.
     bool ResidentDuringYear() const;
-    // The claimant was never a resident: confirmed, every FTB answer goes and the interview ends.
-    void ConfirmNotResident(const std::string& warning);
+    // The claimant was never a resident: confirmed, every FTB answer goes and the interview leaves
+    // for the next section. False when the user kept the answers.
+    bool ConfirmNotResident(const std::string& warning);
 };

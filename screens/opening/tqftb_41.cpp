@@ -8,7 +8,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -59,13 +58,12 @@ TQFTB_41::TQFTB_41()
 void TQFTB_41::FormShow()
 {
     common::ShowYesNo();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_41::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const bool permanent = common::AnsweredYes(Sender);
     CheckBoxPermanentDeparture->setChecked(permanent);
     if (permanent && departure_ && *departure_ < kIncomeYearFirstDay) {
@@ -77,10 +75,10 @@ void TQFTB_41::ChildFormYesNoClick(QObject* Sender)
             ScreenSection += 1;
         } else {
             // The user kept the data: stay on the question.
-            return;
+            return TAnswer::Stay;
         }
     } else {
         ScreenItem = 16;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

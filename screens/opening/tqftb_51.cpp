@@ -3,7 +3,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_51::TQFTB_51()
@@ -32,14 +31,10 @@ TQFTB_51::TQFTB_51()
     });
 }
 
-void TQFTB_51::FormShow()
-{
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-}
-
-void TQFTB_51::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_51::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = 4;
+    return TAnswer::Go;
 }

@@ -10,8 +10,7 @@ class TQFTB_51 : public TChildForm {
 public:
     TQFTB_51();
 
-    void FormShow() override;
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;      // title and introduction
     TTextLbl* TextLblSteps = nullptr;  // the nine steps

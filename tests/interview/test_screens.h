@@ -26,6 +26,8 @@
 struct ScreenScript {
     std::function<void(TChildForm*)> build;  // in the constructor
     std::function<void(TChildForm*)> show;   // FormShow
+    std::function<TAnswer(QObject* sender)> answer;  // Answer; unset: the base's
+    std::function<bool()> canLeave;                  // CanLeave; unset: the base's
 };
 
 inline std::map<int, ScreenScript>& Scripts()
@@ -54,6 +56,19 @@ public:
         ++shows;
         if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.show)
             it->second.show(this);
+    }
+
+    TAnswer Answer(QObject* sender) override
+    {
+        if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.answer)
+            return it->second.answer(sender);
+        return TChildForm::Answer(sender);
+    }
+    bool CanLeave() override
+    {
+        if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.canLeave)
+            return it->second.canLeave();
+        return TChildForm::CanLeave();
     }
 
     int Number() const { return number_; }
@@ -87,13 +102,7 @@ public:
         DeveloperMode = developer;
         CreateFieldStore();
         ResetRunState();
-        ScreenHistory.clear();
         DataChanged = false;
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        MayLeave = true;
-        ScreenShowing = false;
         TTestScreen::created = TTestScreen::freed = TTestScreen::shows = 0;
         previousHelp_ = SetHelpViewer([this](int context) { helpShown.push_back(context); });
 
@@ -112,10 +121,6 @@ public:
         DeveloperMode = false;
         Scripts().clear();
         SetHelpViewer(std::move(previousHelp_));
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        ScreenShowing = false;
     }
     FrameFixture(const FrameFixture&) = delete;
     FrameFixture& operator=(const FrameFixture&) = delete;
@@ -137,6 +142,7 @@ public:
         return frame->CurrentScreen() ? frame->CurrentScreen()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
 
+    TInterviewScope interview;  // made first, gone last: the frame goes before it
     ScriptedPrompts prompts;
     QWidget main;
     TFrameWnd* frame = nullptr;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 #include "data_file.h"
 #include "frame.h"
 #include "help_link.h"
@@ -24,6 +26,7 @@ class MainFormTest : public QObject {
     HostRecorder host_;
     ScriptedPrompts* prompts_ = nullptr;
     TMainForm* form_ = nullptr;
+    std::optional<TInterviewScope> interview_;  // one for each test
 
     QToolButton* Button(const char* name) const { return form_->findChild<QToolButton*>(QLatin1String(name)); }
 
@@ -32,7 +35,7 @@ private slots:
     {
         CreateFieldStore();
         ResetRunState();
-        ScreenShowing = false;
+        interview_.emplace();
         ftbmodule::HostNotifyWindow = &host_;
         host_.received.clear();
         prompts_ = new ScriptedPrompts;
@@ -43,8 +46,7 @@ private slots:
         delete form_;
         QCOMPARE(prompts_->Pending(), std::size_t(0));
         delete prompts_;
-        ScreenShowing = false;
-        LeaveHook = nullptr;
+        interview_.reset();
         ftbmodule::HostNotifyWindow = nullptr;
     }
 

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+#include <optional>
+
 #include "data_file.h"
 #include "frame.h"
 #include "main_form.h"
@@ -18,6 +20,8 @@
 #include "qtest_suites.h"
 #include "run_state.h"
 #include "save_box.h"
+#include "screen_factory.h"
+#include "screen_table.h"
 #include "scripted_prompts.h"
 #include "screen_protocol.h"
 
@@ -49,6 +53,7 @@ class MainFormSaveTest : public QObject {
 
     QTemporaryDir dir_;
     ScriptedPrompts* prompts_ = nullptr;
+    std::optional<TInterviewScope> interview_;  // one for each test
     TMainForm* form_ = nullptr;
     DialogScript script_;
 
@@ -77,8 +82,7 @@ private slots:
     {
         CreateFieldStore();
         ResetRunState();
-        ScreenShowing = false;
-        LeaveHook = nullptr;
+        interview_.emplace();
         prompts_ = new ScriptedPrompts;
         form_ = new TMainForm;
         IdentityText = kIdentity;
@@ -105,8 +109,7 @@ private slots:
         delete form_;
         QCOMPARE(prompts_->Pending(), std::size_t(0));
         delete prompts_;
-        ScreenShowing = false;
-        LeaveHook = nullptr;
+        interview_.reset();
         for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
             QFile::remove(dir_.filePath(f));
     }
@@ -161,6 +164,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir_.filePath("WAIT.TAX")));
         QVERIFY(DataChanged);
         QCOMPARE(form_->AutosaveTicks(), 0);  // the attempt restarts the count
+    }
+
+    // The same for a screen of the interview: one that keeps its answers until it is left waits, a
+    // plain page is saved with the rest.
+    void autosaveFollowsTheScreenOnShow_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("personal details") << 7813 << false;
+        QTest::newRow("step list") << 7803 << true;
+    }
+    void autosaveFollowsTheScreenOnShow()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, saved);
+        struct ProductionScreens {
+            TScreenTable previous = ModuleScreenTable();
+            ProductionScreens() { SetModuleScreenTable(ProductionScreenTable()); }
+            ~ProductionScreens() { SetModuleScreenTable(previous); }
+        } screens;
+        delete form_;
+        form_ = new TMainForm;  // its frame creates the interview's own screens
+        ScreenSection = screen / 100;
+        ScreenItem = screen % 100;
+        form_->Frame()->ShowScreen();
+        QCOMPARE(form_->Frame()->CurrentItem(), screen % 100);
+        CurrentFileName = Path("SCREEN.TAX");
+        DataChanged = true;
+        Ticks(5);
+        QCOMPARE(QFileInfo::exists(dir_.filePath("SCREEN.TAX")), saved);
+        QCOMPARE(DataChanged, !saved);
     }
 
     void failedAutosaveIsShownAndKeepsTheChange()

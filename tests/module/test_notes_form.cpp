@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 #include "data_file.h"
 #include "interview_harness.h"
 #include "main_form.h"
@@ -62,6 +64,7 @@ class NotesFormTest : public QObject {
     QTemporaryDir dir_;
     HostRecorder host_;
     ScriptedPrompts* prompts_ = nullptr;
+    std::optional<TInterviewScope> interview_;  // one for each test
     TMainForm* form_ = nullptr;
 
     // The main window of the window tests; the tests through the exports use the module's own.
@@ -102,7 +105,7 @@ private slots:
     {
         CreateFieldStore();
         ResetRunState();
-        ScreenShowing = false;
+        interview_.emplace();
         ftbmodule::HostNotifyWindow = &host_;
         prompts_ = new ScriptedPrompts;
         IdentityText = kIdentity;
@@ -116,7 +119,7 @@ private slots:
         DeliverDeletes();
         QCOMPARE(prompts_->Pending(), std::size_t(0));
         delete prompts_;
-        ScreenShowing = false;
+        interview_.reset();
         ftbmodule::HostNotifyWindow = nullptr;
         FreeFieldStore();
     }

@@ -12,6 +12,8 @@
 
 #include <limits>
 
+#include <optional>
+
 #include "field_store.h"
 #include "frame.h"
 #include "main_form.h"
@@ -79,6 +81,7 @@ class TagInspectorTest : public QObject {
     Q_OBJECT
 
     ScriptedPrompts* prompts_ = nullptr;
+    std::optional<TInterviewScope> interview_;  // one for each test
     TfrmGetTag* window_ = nullptr;
 
     void Enter(int tag) { window_->edtTag->setText(QString::number(tag)); }
@@ -88,6 +91,7 @@ private slots:
     {
         CreateFieldStore();
         ResetRunState();
+        interview_.emplace();
         DeveloperMode = false;
         prompts_ = new ScriptedPrompts;
         window_ = new TfrmGetTag(nullptr);
@@ -101,7 +105,7 @@ private slots:
         QCOMPARE(prompts_->Pending(), std::size_t(0));
         delete prompts_;
         DeveloperMode = false;
-        ScreenShowing = false;
+        interview_.reset();
         FreeFieldStore();
     }
 

@@ -34,15 +34,9 @@ public:
         DeveloperMode = false;
         CreateFieldStore();
         ResetRunState();
-        ScreenHistory.clear();
         DataChanged = false;
         CurrentWorksheetGroup = 0;
         CurrentWorksheetNumber = 0;
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        MayLeave = true;
-        ScreenShowing = false;
         previousHelp_ = SetHelpViewer([this](int context) { helpShown.push_back(context); });
 
         main.setObjectName(QStringLiteral("MainForm"));
@@ -58,11 +52,6 @@ public:
     {
         delete frame;
         SetHelpViewer(std::move(previousHelp_));
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        MayLeave = true;
-        ScreenShowing = false;
     }
     ScreenRun(const ScreenRun&) = delete;
     ScreenRun& operator=(const ScreenRun&) = delete;
@@ -125,6 +114,7 @@ public:
         return captions;
     }
 
+    TInterviewScope interview;  // made first, gone last: the frame goes before it
     ScriptedPrompts prompts;
     QWidget main;
     TFrameWnd* frame = nullptr;

@@ -48,12 +48,6 @@ public:
     {
         ResetRunState();
         DeveloperMode = developer;
-        ScreenHistory.clear();
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        MayLeave = true;
-        ScreenShowing = false;
         prompts.onUnexpected = [](const std::string& what) { QTest::qFail(what.c_str(), __FILE__, __LINE__); };
         previousHelp_ = SetHelpViewer([](int) {});
         main.resize(800, 575);
@@ -68,10 +62,6 @@ public:
         delete frame;
         DeveloperMode = false;
         SetHelpViewer(std::move(previousHelp_));
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
-        ScreenShowing = false;
     }
     CompletionRun(const CompletionRun&) = delete;
     CompletionRun& operator=(const CompletionRun&) = delete;
@@ -129,6 +119,7 @@ public:
         main.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
 
+    TInterviewScope interview;  // made first, gone last: the frame goes before it
     ScriptedPrompts prompts;
     QWidget main;
     TFrameWnd* frame = nullptr;

@@ -391,8 +391,13 @@ void TestResidencyFaoScreens::directPayments()
     QCOMPARE(f.prompts.Pending(), std::size_t{0});
     QVERIFY(MayLeave);
     QCOMPARE(TableCells(kDirectPayments), rows);
-    if (shown == 7811)  // refused: the screen keeps its table and the leave check stays in place
-        QVERIFY(LeaveHook);
+    if (shown == 7811) {  // refused: the screen keeps its table, and the check holds again
+        f.Answer(answers);
+        f.Next();
+        QCOMPARE(f.Shown(), 7811);
+        QCOMPARE(f.PromptTexts(), texts + texts);
+        QCOMPARE(f.prompts.Pending(), std::size_t{0});
+    }
 }
 
 // Prev never validates: a table that breaks the rules does not keep the user on the screen.

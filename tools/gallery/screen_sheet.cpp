@@ -51,14 +51,8 @@ void AddDetails(int group, int number, std::initializer_list<std::pair<int, std:
 // screen has something of its own to show; the worksheet pointers at the first spouse and child.
 void LoadSampleFamily()
 {
-    ScreenHistory.clear();
     CurrentWorksheetGroup = 0;
     CurrentWorksheetNumber = 0;
-    NextHook = nullptr;
-    LeaveHook = nullptr;
-    ListHook = nullptr;
-    MayLeave = true;
-    ScreenShowing = false;
     {
         fixture::Family family;  // a fresh store and run state
         fixture::SeparatedFamily(family);
@@ -96,6 +90,7 @@ void Settle()
 // Screen `number` in the frame, in a window of the module's size.
 QImage RenderScreen(int number)
 {
+    TInterviewScope interview;
     LoadSampleFamily();
     QWidget main;
     main.resize(800, 575);
@@ -115,10 +110,6 @@ QImage RenderScreen(int number)
     (void)main.grab();
     QImage image = main.grab().toImage();
     delete frame;
-    NextHook = nullptr;
-    LeaveHook = nullptr;
-    ListHook = nullptr;
-    ScreenShowing = false;
     FreeFieldStore();
     return image;
 }
