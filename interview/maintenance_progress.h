@@ -3,6 +3,9 @@
 // screen, and a test on maintenance tables. The checks read the field store only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class CellGrid;
 class TXGrid;
 
@@ -10,6 +13,16 @@ struct MaintenanceCheck {
     bool complete = true;
     int index = -1;  // 0-based worksheet of the person not yet done; -1 = the claimant or none
 };
+
+// A person of the engine's "index=name" lists (spouses, maintenance-relevant dependants): the
+// 0-based worksheet and the display name.
+struct IndexedPerson {
+    int index = -1;
+    std::string name;
+};
+// The lines that start with a worksheet index and "=", in order; any other line names nobody a
+// screen could open and is skipped.
+std::vector<IndexedPerson> IndexedPeople(const std::vector<std::string>& lines);
 
 // Complete when no maintenance payer is named (field 1264); otherwise the claimant's answer
 // (field 1257) must read "1", and so must field 1106 of every spouse worksheet in order. The first

@@ -77,8 +77,8 @@ int FirstChangeDay(int birth);
 // percentage, halves to the even neighbour. Both counts must be above 0.
 int SharedCarePercent(int nightsInCare, int nightsInPeriod);
 
-// The display name that identifies a dependant in lists: given, middle and family names with the
-// date of birth; empty until the family name and the date of birth are known.
+// The stored name that identifies a dependant in lists, with the date of birth as its identifier;
+// empty until the family name and the date of birth are known.
 std::string DisplayName(const std::string& given, const std::string& middle, const std::string& family,
                         const std::string& birthText);
 

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include "maintenance_progress.h"
+
 class QPushButton;
 class QWidget;
 class TXGrid;
@@ -46,11 +48,8 @@ QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool
 // the refusal is left in MayLeave for the frame.
 void AnswerWhenPassed(bool passed, const std::function<void()>& answered);
 
-// The lines "index=name" of the engine's lists, as (index, name).
-struct Person {
-    int index = -1;
-    std::string name;
-};
+// The people of the engine's lists, as (index, name).
+using Person = IndexedPerson;
 std::vector<Person> Spouses();
 std::vector<Person> RelevantDependants();
 

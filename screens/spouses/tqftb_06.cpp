@@ -9,9 +9,11 @@
 #include "field_store.h"
 #include "frame.h"
 #include "identifiers.h"
+#include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "tax_edit.h"
 #include "text_functions.h"
 #include "text_label.h"
@@ -259,21 +261,8 @@ void TQFTB_06::FormShow()
 std::string TQFTB_06::DisplayName(const std::string& given, const std::string& other, const std::string& family,
                                   const std::string& tfn, bool exempt)
 {
-    // Parts left empty take no blank, so that the name reads the same whichever parts were given.
-    std::string name;
-    for (const std::string& part : {given, other, family}) {
-        if (part.empty())
-            continue;
-        if (!name.empty())
-            name += ' ';
-        name += part;
-    }
     const std::string digits = Digits(tfn);
-    if (!digits.empty())
-        name += " (" + DisplayTFN(digits) + ")";
-    else if (exempt)
-        name += std::string(" (") + kTFNExempt + ")";
-    return name;
+    return StoredPersonName(given, other, family, !digits.empty() ? DisplayTFN(digits) : exempt ? kTFNExempt : "");
 }
 
 bool TQFTB_06::NamesAndTFNEmpty() const
@@ -320,7 +309,7 @@ void TQFTB_06::ChildFormYesNoClick(QObject*)
 {
     // The leave check that follows decides whether the spouse is complete, and brings the list
     // back when it is not.
-    ScreenItem = 19;
+    ScreenItem = items::kAnotherSpouse;
     if (FrameWnd)
         FrameWnd->ActionPanel->hide();
 }

@@ -10,6 +10,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 #include "validation.h"
 
@@ -119,13 +120,13 @@ void TQFTB_06b::ChildFormYesNoClick(QObject*)
     if (common::Backtracking())
         return;
     if (!RadioButtonYesBld->isChecked() && !RadioButtonYesSep->isChecked() && !RadioButtonInatStartNo->isChecked()) {
-        ScreenItem = 22;
+        ScreenItem = items::kSpousesDone;
         // Only once the answers are complete: the leave check keeps an unanswered screen, and the
         // table must still be there when the user answers differently.
         if (AllAnswered())
             ClearField(kMaritalStatusTable);
     } else {
-        ScreenItem = 21;
+        ScreenItem = items::kMaritalTable;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -138,7 +139,7 @@ void TQFTB_08::XGrid1ExitCell(int col, int row, bool&)
         XGrid1->SetCells(col, row, QString());
 }
 
-void TQFTB_08::ChildFormYesNoClick(QObject*) { ScreenItem = 22; }
+void TQFTB_08::ChildFormYesNoClick(QObject*) { ScreenItem = items::kSpousesDone; }
 
 void TQFTB_08::CheckTable(QObject*, TCloseAction&)
 {

@@ -4,6 +4,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -73,7 +74,7 @@ void TQFTB_43::FormShow()
 void TQFTB_43::ChildFormYesNoClick(QObject*)
 {
     if (!common::Backtracking())
-        ScreenItem = 25;
+        ScreenItem = items::kWaiver;
 }
 
 // The periods need not cover the year, nor each other; each one must run forwards.
