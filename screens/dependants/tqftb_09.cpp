@@ -25,18 +25,16 @@ using namespace dependants;
 
 namespace {
 
-constexpr int kFamilyName = 741;
-constexpr int kGivenName = 711;
-constexpr int kOtherNames = 712;
-constexpr int kMale = 735;
-constexpr int kFemale = 736;
-constexpr int kStudyNotAllYear = 737;
-constexpr int kOverseasLongYes = 748;
-constexpr int kOverseasLongNo = 1100;
-constexpr int kOverseasThisYearYes = 749;
-constexpr int kOverseasThisYearNo = 1102;
-constexpr int kSpouseBirthDate = 715;
-constexpr int kSpouseName = 710;
+using tags::dependant::kFamilyName;
+using tags::dependant::kFemale;
+using tags::dependant::kGivenName;
+using tags::dependant::kMale;
+using tags::dependant::kOtherNames;
+using tags::dependant::kOverseasLongNo;
+using tags::dependant::kOverseasLongYes;
+using tags::dependant::kOverseasThisYearNo;
+using tags::dependant::kOverseasThisYearYes;
+using tags::dependant::kStudyNotAllYear;
 
 const char* const kRolloverPrefix = "FTB Dependant details - ";
 const char* const kEmptiedDependantQuestion =
@@ -230,11 +228,11 @@ bool TQFTB_09::SpouseBirthConfirmed()
     if (birthText == confirmedBirth_)
         return true;
     for (int s = 0, n = HighestWorksheetNumber(kSpouseWorksheetGroup); s < n; ++s) {
-        const WorksheetVariant birth = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseBirthDate);
+        const WorksheetVariant birth = WorksheetValue(kSpouseWorksheetGroup, s, tags::spouse::kBirthDate);
         const auto* birthOfSpouse = std::get_if<std::string>(&birth);
         if (!birthOfSpouse || Trim(*birthOfSpouse) != birthText)
             continue;
-        const WorksheetVariant stored = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseName);
+        const WorksheetVariant stored = WorksheetValue(kSpouseWorksheetGroup, s, tags::spouse::kName);
         const auto* storedName = std::get_if<std::string>(&stored);
         const std::string name = storedName ? *storedName : std::string();
         const std::string question =

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "maintenance_progress.h"
+#include "tags.h"
 
 class QPushButton;
 class QWidget;
@@ -22,9 +23,10 @@ class QWidget;
 
 namespace maintenance {
 
-inline constexpr int kPayersList = 1264;
-inline constexpr int kClaimantAnswered = 1257;
-inline constexpr int kPersonAnswered = 1106;  // spouse and dependant worksheets
+inline constexpr int kPayersList = tags::claimant::kPayersList;
+inline constexpr int kClaimantAnswered = tags::claimant::kSpousalMaintenanceAnswered;
+inline constexpr int kPersonAnswered = tags::spouse::kMaintenanceAnswered;  // the same tag in dependant worksheets
+static_assert(kPersonAnswered == tags::dependant::kMaintenanceAnswered);
 inline constexpr int kPayerNameLimit = 30;
 
 // The payers named in field 1264, in their order, without blank entries.

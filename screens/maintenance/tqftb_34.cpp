@@ -8,11 +8,12 @@
 #include "screen_common.h"
 #include "screen_items.h"
 #include "screen_protocol.h"
+#include "tags.h"
 #include "text_label.h"
 
 namespace {
 
-constexpr int kNoPayers = 1265;
+using tags::claimant::kNoPayers;
 
 }  // namespace
 

@@ -8,14 +8,15 @@
 #include "screen_common.h"
 #include "screen_items.h"
 #include "screen_protocol.h"
+#include "tags.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
 
 namespace {
 
-constexpr int kHadSpouse = 1269;
-constexpr int kAllSpousesEntered = 1271;
+using tags::claimant::kAllSpousesEntered;
+using tags::claimant::kHadSpouse;
 
 }  // namespace
 

@@ -11,17 +11,18 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 
 namespace {
 
-constexpr int kSpouseAtStartYes = 1275;
-constexpr int kSpouseAtStartNo = 1276;
-constexpr int kSeparatedYes = 1253;
-constexpr int kSeparatedNo = 1255;
-constexpr int kBlendedYes = 1254;
-constexpr int kBlendedNo = 1256;
+constexpr int kSpouseAtStartYes = tags::claimant::kSpouseOnFirstJuly;
+constexpr int kSpouseAtStartNo = tags::claimant::kNoSpouseOnFirstJuly;
+constexpr int kSeparatedYes = tags::claimant::kSeparatedYes;
+constexpr int kSeparatedNo = tags::claimant::kNotSeparated;
+constexpr int kBlendedYes = tags::claimant::kBlendedYes;
+constexpr int kBlendedNo = tags::claimant::kNotBlended;
 
 const char* const kPairUnanswered = "Please make a selection from each radio button pair before moving on.";
 

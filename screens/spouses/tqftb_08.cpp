@@ -6,6 +6,7 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -88,7 +89,7 @@ TQFTB_08::TQFTB_08()
 std::vector<std::string> TQFTB_08::StatusPickList()
 {
     std::vector<std::string> list{kSingle};
-    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, 710))
+    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, tags::spouse::kName))
         list.push_back(name);
     list.emplace_back(kWidowed);
     return list;

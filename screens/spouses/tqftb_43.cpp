@@ -5,6 +5,7 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -57,7 +58,7 @@ TQFTB_43::TQFTB_43()
 std::vector<std::string> TQFTB_43::RecipientPickList()
 {
     std::vector<std::string> list{"You"};
-    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, 710))
+    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, tags::spouse::kName))
         list.push_back(name);
     return list;
 }
