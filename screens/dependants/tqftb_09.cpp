@@ -175,24 +175,24 @@ void TQFTB_09::RebuildDisplayName()
 
 bool TQFTB_09::HoldsData() const { return ScreenHasData(this); }
 
-std::optional<std::string> TQFTB_09::FirstProblem() const
+std::optional<TQFTB_09::Problem> TQFTB_09::FirstProblem() const
 {
     if (TaxEditIsEmpty(TaxEdit1))
-        return "Please enter this dependant's \"Family Name\".";
+        return Problem{"Please enter this dependant's \"Family Name\"."};
     if (TaxEditIsEmpty(TaxEdit2))
-        return "Please enter this dependant's \"Given Name\".";
+        return Problem{"Please enter this dependant's \"Given Name\"."};
     if (!chbSexMale->isChecked() && !chbSexFemale->isChecked())
-        return "Please enter this dependant's \"Sex\".";
+        return Problem{"Please enter this dependant's \"Sex\"."};
     if (TaxEditIsEmpty(TaxEditDOB))
-        return "Please enter this dependant's \"Date of Birth\"";
+        return Problem{"Please enter this dependant's \"Date of Birth\""};
     if (!chbEducYes->isChecked() && !chbEducNo->isChecked())
-        return "Please enter whether this dependant was in full time education for the whole year.";
+        return Problem{"Please enter whether this dependant was in full time education for the whole year."};
     if ((!chbOSYes->isChecked() && !chbOSNo->isChecked()) ||
         (!chbOSThisYearYes->isChecked() && !chbOSThisYearNo->isChecked()))
-        return "Please answer both questions pertaining to travel overseas.";
+        return Problem{"Please answer both questions pertaining to travel overseas."};
     const std::optional<int> birth = common::CellDate(ToWin1252Lossy(TaxEditDOB->text()));
     if (birth && *birth > kIncomeYearLastDay)
-        return kLateBirth;
+        return Problem{kLateBirth, TaxEditDOB};
     return std::nullopt;
 }
 
@@ -201,10 +201,10 @@ void TQFTB_09::CheckValid(QObject*, TCloseAction&)
     SetPrevRefusedItem(kItemDetails);
     MayLeave = true;
     if (HoldsData()) {
-        if (const std::optional<std::string> problem = FirstProblem()) {
-            if (*problem == kLateBirth)
-                TaxEditDOB->setFocus(Qt::OtherFocusReason);
-            ShowError(*problem);
+        if (const std::optional<Problem> problem = FirstProblem()) {
+            if (problem->focus)
+                problem->focus->setFocus(Qt::OtherFocusReason);
+            ShowError(problem->message);
             MayLeave = false;
             return;
         }

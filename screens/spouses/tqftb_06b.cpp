@@ -26,18 +26,6 @@ constexpr int kBlendedNo = tags::claimant::kNotBlended;
 
 const char* const kPairUnanswered = "Please make a selection from each radio button pair before moving on.";
 
-// A Yes/No pair in a box of its own, so that each pair is exclusive by itself.
-QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, const char* noName,
-                     int yesTag, int noTag, QRadioButton*& yes, QRadioButton*& no)
-{
-    QGroupBox* box = build::GroupBox(parent, boxName, QRect(500, top, 120, 24), QString());
-    box->setFlat(true);
-    box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
-    yes = build::RadioButton(box, yesName, QRect(12, 3, 50, 18), QStringLiteral("Yes"), yesTag);
-    no = build::RadioButton(box, noName, QRect(66, 3, 50, 18), QStringLiteral("No"), noTag);
-    return box;
-}
-
 }  // namespace
 
 TQFTB_06b::TQFTB_06b()
@@ -55,13 +43,14 @@ TQFTB_06b::TQFTB_06b()
          R"(period from 1 July <V99998> to 30 June <V99999>?)"});
     common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    GroupBoxAtStart = YesNoPair(this, "GroupBoxAtStart", 12, "RadioButtonInAtStartYes", "RadioButtonInatStartNo",
-                                kSpouseAtStartYes, kSpouseAtStartNo, RadioButtonInAtStartYes, RadioButtonInatStartNo);
+    GroupBoxAtStart = common::YesNoPair(this, "GroupBoxAtStart", 12, "RadioButtonInAtStartYes", kSpouseAtStartYes,
+                                        "RadioButtonInatStartNo", kSpouseAtStartNo, RadioButtonInAtStartYes,
+                                        RadioButtonInatStartNo);
     // The other two pairs are kept in hidden check boxes; the buttons themselves are not stored.
-    GroupBoxSep = YesNoPair(this, "GroupBoxSep", 87, "RadioButtonYesSep", "RadioButtonNoSep", 0, 0,
-                            RadioButtonYesSep, RadioButtonNoSep);
-    GroupBoxBld = YesNoPair(this, "GroupBoxBld", 177, "RadioButtonYesBld", "RadioButtonNoBld", 0, 0,
-                            RadioButtonYesBld, RadioButtonNoBld);
+    GroupBoxSep = common::YesNoPair(this, "GroupBoxSep", 87, "RadioButtonYesSep", 0, "RadioButtonNoSep", 0,
+                                    RadioButtonYesSep, RadioButtonNoSep);
+    GroupBoxBld = common::YesNoPair(this, "GroupBoxBld", 177, "RadioButtonYesBld", 0, "RadioButtonNoBld", 0,
+                                    RadioButtonYesBld, RadioButtonNoBld);
 
     TextLblYellowBox = common::YellowBox(
         this, "TextLblYellowBox", QRect(8, 340, 614, 82),
