@@ -11,9 +11,9 @@
 
 namespace {
 
-using tags::spouse::kName;
-constexpr int kSpouses = 19;
-constexpr int kDependants = 22;
+using groups::kDependants;
+using groups::kSpouses;
+using tags::spouse::kName;  // the same tag names a dependant
 
 struct Placeholder {
     std::string_view word;
