@@ -33,11 +33,12 @@ MaintenanceCheck SpousalMaintenanceCheck();
 MaintenanceCheck DependantMaintenanceCheck();
 
 // Points field 1280 at the first dependant still to answer, or else at the next relevant dependant
-// after the one in field 1280, and chooses item 52 for it; 58 (validate and complete) when there is
-// none. The item is stored in ScreenItem and returned.
+// after the one in field 1280, and chooses the dependant's maintenance question for it
+// (items::kDependantPerson); items::kValidate when there is none. Stored in ScreenItem and returned.
 int NextDependantMaintenanceItem();
-// Item 48 when the spousal check passes (field 1282 := 0); otherwise 44 with field 1279 pointing at
-// the person not yet done (-1 for the claimant). Stored in ScreenItem and returned.
+// items::kSpousalAllCollected when the spousal check passes (field 1282 := 0); otherwise
+// items::kSpousalPerson with field 1279 pointing at the person not yet done (-1 for the claimant).
+// Stored in ScreenItem and returned.
 int NextSpousalMaintenanceItem();
 
 // Some data row (row 1 on) has text in column 0 but none in column 1.
