@@ -21,8 +21,8 @@ inline constexpr int kMaintenanceActionColumns = 4;
 inline constexpr int kCapitalisedColumns = 6;
 inline constexpr int kNonCapitalisedColumns = 5;
 
-inline constexpr int kSpouseWorksheetGroup = 19;
-inline constexpr int kDependantWorksheetGroup = 22;
+inline constexpr int kSpouseWorksheetGroup = groups::kSpouses;
+inline constexpr int kDependantWorksheetGroup = groups::kDependants;
 
 // The warning box of both checks.
 extern const char* const kDeletionWarningCaption;

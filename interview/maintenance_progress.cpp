@@ -8,21 +8,18 @@
 #include "field_store.h"
 #include "maintenance.h"
 #include "run_state.h"
+#include "screen_items.h"
+#include "tags.h"
 #include "text_functions.h"
 #include "validation.h"
 
 namespace {
 
-constexpr int kSpouses = 19;
-constexpr int kDependants = 22;
-constexpr int kMaintenanceAnswered = 1106;  // worksheet field: "1" once the person's maintenance was answered
-constexpr int kClaimantSpousalAnswer = 1257;
-constexpr int kSpousalRestart = 1282;
-
-constexpr int kDependantMaintenanceItem = 52;
-constexpr int kValidateItem = 58;
-constexpr int kSpousalMaintenanceItem = 44;
-constexpr int kSpousalDoneItem = 48;
+using groups::kDependants;
+using groups::kSpouses;
+// Field 1106 of both worksheets: "1" once the person's maintenance was answered.
+constexpr int kMaintenanceAnswered = tags::spouse::kMaintenanceAnswered;
+static_assert(kMaintenanceAnswered == tags::dependant::kMaintenanceAnswered);
 
 bool ReadsOne(const WorksheetVariant& value)
 {
@@ -44,29 +41,36 @@ bool HoldsValue(const WorksheetVariant& value)
     return false;
 }
 
-// The dependants' indexes of the "index=name" lines, in order; a line without one is skipped.
 std::vector<int> RelevantDependants()
 {
     FieldList lines;
     MaintenanceRelevantDependants(lines);
     std::vector<int> indexes;
-    for (const std::string& line : lines) {
-        int index = -1;
-        const char* end = line.data() + line.size();
-        const auto [at, ec] = std::from_chars(line.data(), end, index);
-        if (ec == std::errc() && at != end && *at == '=' && index >= 0)
-            indexes.push_back(index);
-    }
+    for (const IndexedPerson& person : IndexedPeople(lines))
+        indexes.push_back(person.index);
     return indexes;
 }
 
 }  // namespace
 
+std::vector<IndexedPerson> IndexedPeople(const std::vector<std::string>& lines)
+{
+    std::vector<IndexedPerson> people;
+    for (const std::string& line : lines) {
+        int index = -1;
+        const char* end = line.data() + line.size();
+        const auto [at, ec] = std::from_chars(line.data(), end, index);
+        if (ec == std::errc() && at != end && *at == '=' && index >= 0)
+            people.push_back({index, std::string(at + 1, end)});
+    }
+    return people;
+}
+
 MaintenanceCheck SpousalMaintenanceCheck()
 {
     if (!PayersListHasData())
         return {};
-    if (GetFieldText(kClaimantSpousalAnswer) != "1")
+    if (GetFieldText(tags::claimant::kSpousalMaintenanceAnswered) != "1")
         return {false, -1};
     for (int i = 0, n = HighestWorksheetNumber(kSpouses); i < n; ++i) {
         // A spouse not yet asked has no answer at all, and is not done either.
@@ -88,16 +92,16 @@ MaintenanceCheck DependantMaintenanceCheck()
 int NextDependantMaintenanceItem()
 {
     const MaintenanceCheck check = DependantMaintenanceCheck();
-    int item = kValidateItem;
+    int item = items::kValidate;
     if (!check.complete) {
         SetDependantIndex(check.index);
-        item = kDependantMaintenanceItem;
+        item = items::kDependantPerson;
     } else {
         const int current = DependantIndex();
         for (int index : RelevantDependants()) {
             if (index > current) {
                 SetDependantIndex(index);
-                item = kDependantMaintenanceItem;
+                item = items::kDependantPerson;
                 break;
             }
         }
@@ -110,11 +114,11 @@ int NextSpousalMaintenanceItem()
 {
     const MaintenanceCheck check = SpousalMaintenanceCheck();
     if (check.complete) {
-        SetIndexField(kSpousalRestart, 0);
-        ScreenItem = kSpousalDoneItem;
+        SetIndexField(tags::interview::kSpousalRestart, 0);
+        ScreenItem = items::kSpousalAllCollected;
     } else {
         SetSpouseIndex(check.index);
-        ScreenItem = kSpousalMaintenanceItem;
+        ScreenItem = items::kSpousalPerson;
     }
     return ScreenItem;
 }

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "field_store.h"
+#include "text_functions.h"
 #include "validation.h"
 #include "tags.h"
 
 namespace {
 
-using tags::spouse::kName;
-constexpr int kSpouses = 19;
-constexpr int kDependants = 22;
+using groups::kDependants;
+using groups::kSpouses;
+using tags::spouse::kName;  // the same tag names a dependant
 
 struct Placeholder {
     std::string_view word;
@@ -94,6 +95,16 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what, s
 
 std::string CurrentDependantName() { return WorksheetName(kDependants, DependantIndex()); }
 std::string CurrentSpouseName() { return WorksheetName(kSpouses, SpouseIndex()); }
+
+std::string StoredPersonName(std::string_view given, std::string_view other, std::string_view family,
+                             std::string_view identifier)
+{
+    std::string name = Trim(given) + ' ' + Trim(other) + ' ' + Trim(family);
+    const std::string id = Trim(identifier);
+    if (!id.empty())
+        name += " (" + id + ")";
+    return name;
+}
 
 std::string PersonaliseText(std::string_view text, PersonRole role)
 {

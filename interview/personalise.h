@@ -27,6 +27,14 @@ std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view what, s
 std::string CurrentDependantName();
 std::string CurrentSpouseName();
 
+// The name a spouse or dependant is stored under (field 710, also the worksheet's name), by which
+// the tables and the rollover lines name the person: given name, blank, other names, blank, family
+// name, then the identifier in brackets when there is one. Each part is trimmed, but both blanks
+// stay when a part is empty, so that a name built again from unchanged parts equals the stored one
+// byte for byte and renames nothing.
+std::string StoredPersonName(std::string_view given, std::string_view other, std::string_view family,
+                             std::string_view identifier);
+
 // The label's caption (all lines of a mark-up label together), personalised.
 void PersonaliseForDependant(TTextLbl* label);
 void PersonaliseForSpouse(TTextLbl* label);

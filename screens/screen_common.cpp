@@ -4,11 +4,13 @@
 #include <vector>
 
 #include <QColor>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 #include "child_form.h"
@@ -110,6 +112,17 @@ TTextLbl* FittedYellowBox(QWidget* parent, const char* name, QRect geometry, bui
     box->SetLineSpacing(12);
     box->SetCalculateHeight(true);
     box->SetBottomMargin(8);
+    return box;
+}
+
+QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, int yesTag,
+                     const char* noName, int noTag, QRadioButton*& yes, QRadioButton*& no)
+{
+    QGroupBox* box = build::GroupBox(parent, boxName, QRect(500, top, 120, 24), QString());
+    box->setFlat(true);
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
+    yes = build::RadioButton(box, yesName, QRect(12, 3, 50, 18), QStringLiteral("Yes"), yesTag);
+    no = build::RadioButton(box, noName, QRect(66, 3, 50, 18), QStringLiteral("No"), noTag);
     return box;
 }
 

@@ -11,8 +11,10 @@
 
 #include "screen_builder.h"
 
+class QGroupBox;
 class QLineEdit;
 class QObject;
+class QRadioButton;
 class QWidget;
 class TChildForm;
 class TTextLbl;
@@ -62,6 +64,11 @@ TTextLbl* YellowBox(QWidget* parent, const char* name, QRect geometry, build::Li
 // A yellow box whose lines stand a little apart and whose edge ends a few pixels below its last
 // line, however many lines its section has.
 TTextLbl* FittedYellowBox(QWidget* parent, const char* name, QRect geometry, build::Lines lines);
+
+// A Yes/No pair of radio buttons at the right of the screen, in a borderless box of its own so that
+// each pair is exclusive by itself. A tag of 0 binds no field.
+QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, int yesTag,
+                     const char* noName, int noTag, QRadioButton*& yes, QRadioButton*& no);
 
 // A table's date cell as a day number; nothing when it is blank or not a date.
 std::optional<int> CellDate(const std::string& cell);

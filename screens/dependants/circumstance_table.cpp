@@ -15,16 +15,18 @@ namespace {
 
 const char* const kYearEndText = "30/06/2003";
 
-// A circumstance that the dependant is in or not: the event that ends it and the one that starts it.
+// A circumstance that the dependant is in or not: the event that ends it, the one that starts it,
+// and the initial answer about it.
 struct Pair {
     const char* end;
     const char* start;
+    int Initial::*answer;
 };
-constexpr Pair kStudy{events::StudyEnd, events::StudyStart};
-constexpr Pair kSupport{events::SupportEnd, events::SupportStart};
-constexpr Pair kAbsence{events::AbsentEnd, events::AbsentStart};
-constexpr Pair kResident{events::ResidentEnd, events::ResidentStart};
-constexpr Pair kScheme{events::SchemeEnd, events::SchemeStart};
+constexpr Pair kStudy{events::StudyEnd, events::StudyStart, &Initial::study};
+constexpr Pair kSupport{events::SupportEnd, events::SupportStart, &Initial::support};
+constexpr Pair kAbsence{events::AbsentEnd, events::AbsentStart, &Initial::absence};
+constexpr Pair kResident{events::ResidentEnd, events::ResidentStart, &Initial::resident};
+constexpr Pair kScheme{events::SchemeEnd, events::SchemeStart, &Initial::scheme};
 constexpr Pair kPairs[] = {kStudy, kSupport, kAbsence, kResident, kScheme};
 
 std::optional<int> RowDay(const Row& row)
@@ -65,24 +67,11 @@ std::vector<Row> Without(const std::vector<Row>& rows, const std::vector<bool>& 
     return kept;
 }
 
-int AnswerOf(const Initial& initial, const Pair& pair)
-{
-    if (pair.end == kStudy.end)
-        return initial.study;
-    if (pair.end == kSupport.end)
-        return initial.support;
-    if (pair.end == kAbsence.end)
-        return initial.absence;
-    if (pair.end == kResident.end)
-        return initial.resident;
-    return initial.scheme;
-}
-
 // An event of a pair repeated without its other event in between says nothing new.
 void DropRedundant(const Initial& initial, std::vector<Row>& rows, std::vector<Notice>& notices)
 {
     for (const Pair& pair : kPairs) {
-        const int answer = AnswerOf(initial, pair);
+        const int answer = initial.*pair.answer;
         if (answer != dependants::kAnswerYes && answer != dependants::kAnswerNo)
             continue;
         std::string expected = answer == dependants::kAnswerYes ? pair.end : pair.start;

@@ -3,6 +3,7 @@
 #include "date_text.h"
 #include "field_store.h"
 #include "income_year.h"
+#include "personalise.h"
 #include "text_functions.h"
 
 namespace dependants {
@@ -41,7 +42,7 @@ std::string DisplayName(const std::string& given, const std::string& middle, con
 {
     if (Trim(family).empty() || Trim(birthText).empty() || IsBlankDateText(birthText))
         return {};
-    return given + " " + middle + " " + family + " (" + birthText + ")";
+    return StoredPersonName(given, middle, family, birthText);
 }
 
 }  // namespace dependants

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screen_items.h"
 #include "tags.h"
 
 namespace dependants {
@@ -30,17 +31,17 @@ using tags::interview::kNotQualifyingReason;
 inline constexpr int kDetailsVisited = tags::interview::kDependantDetailsVisited;
 
 // Screen items of the dependant section.
-inline constexpr int kItemDetails = 27;
-inline constexpr int kItemOverseas = 28;
-inline constexpr int kItemPermanent = 29;
-inline constexpr int kItemIncome = 30;
-inline constexpr int kItemNotQualifying = 31;
-inline constexpr int kItemInitial = 32;
-inline constexpr int kItemChanges = 33;
-inline constexpr int kItemSharedCare = 34;
-inline constexpr int kItemMultipleBirth = 35;
-inline constexpr int kItemAnotherChild = 36;
-inline constexpr int kItemMaintenance = 37;
+inline constexpr int kItemDetails = items::kDependantDetails;
+inline constexpr int kItemOverseas = items::kDependantOverseas;
+inline constexpr int kItemPermanent = items::kDependantPermanent;
+inline constexpr int kItemIncome = items::kDependantIncome;
+inline constexpr int kItemNotQualifying = items::kDependantNotQualifying;
+inline constexpr int kItemInitial = items::kDependantInitial;
+inline constexpr int kItemChanges = items::kDependantChanges;
+inline constexpr int kItemSharedCare = items::kDependantSharedCare;
+inline constexpr int kItemMultipleBirth = items::kMultipleBirth;
+inline constexpr int kItemAnotherChild = items::kAnotherDependant;
+inline constexpr int kItemMaintenance = items::kDependantsDone;
 
 // Reasons in kNotQualifyingReason.
 inline constexpr int kReasonAge = 1;
@@ -77,8 +78,8 @@ int FirstChangeDay(int birth);
 // percentage, halves to the even neighbour. Both counts must be above 0.
 int SharedCarePercent(int nightsInCare, int nightsInPeriod);
 
-// The display name that identifies a dependant in lists: given, middle and family names with the
-// date of birth; empty until the family name and the date of birth are known.
+// The stored name that identifies a dependant in lists, with the date of birth as its identifier;
+// empty until the family name and the date of birth are known.
 std::string DisplayName(const std::string& given, const std::string& middle, const std::string& family,
                         const std::string& birthText);
 

@@ -25,18 +25,16 @@ using namespace dependants;
 
 namespace {
 
-constexpr int kFamilyName = 741;
-constexpr int kGivenName = 711;
-constexpr int kOtherNames = 712;
-constexpr int kMale = 735;
-constexpr int kFemale = 736;
-constexpr int kStudyNotAllYear = 737;
-constexpr int kOverseasLongYes = 748;
-constexpr int kOverseasLongNo = 1100;
-constexpr int kOverseasThisYearYes = 749;
-constexpr int kOverseasThisYearNo = 1102;
-constexpr int kSpouseBirthDate = 715;
-constexpr int kSpouseName = 710;
+using tags::dependant::kFamilyName;
+using tags::dependant::kFemale;
+using tags::dependant::kGivenName;
+using tags::dependant::kMale;
+using tags::dependant::kOtherNames;
+using tags::dependant::kOverseasLongNo;
+using tags::dependant::kOverseasLongYes;
+using tags::dependant::kOverseasThisYearNo;
+using tags::dependant::kOverseasThisYearYes;
+using tags::dependant::kStudyNotAllYear;
 
 const char* const kRolloverPrefix = "FTB Dependant details - ";
 const char* const kEmptiedDependantQuestion =
@@ -177,24 +175,24 @@ void TQFTB_09::RebuildDisplayName()
 
 bool TQFTB_09::HoldsData() const { return ScreenHasData(this); }
 
-std::optional<std::string> TQFTB_09::FirstProblem() const
+std::optional<TQFTB_09::Problem> TQFTB_09::FirstProblem() const
 {
     if (TaxEditIsEmpty(TaxEdit1))
-        return "Please enter this dependant's \"Family Name\".";
+        return Problem{"Please enter this dependant's \"Family Name\"."};
     if (TaxEditIsEmpty(TaxEdit2))
-        return "Please enter this dependant's \"Given Name\".";
+        return Problem{"Please enter this dependant's \"Given Name\"."};
     if (!chbSexMale->isChecked() && !chbSexFemale->isChecked())
-        return "Please enter this dependant's \"Sex\".";
+        return Problem{"Please enter this dependant's \"Sex\"."};
     if (TaxEditIsEmpty(TaxEditDOB))
-        return "Please enter this dependant's \"Date of Birth\"";
+        return Problem{"Please enter this dependant's \"Date of Birth\""};
     if (!chbEducYes->isChecked() && !chbEducNo->isChecked())
-        return "Please enter whether this dependant was in full time education for the whole year.";
+        return Problem{"Please enter whether this dependant was in full time education for the whole year."};
     if ((!chbOSYes->isChecked() && !chbOSNo->isChecked()) ||
         (!chbOSThisYearYes->isChecked() && !chbOSThisYearNo->isChecked()))
-        return "Please answer both questions pertaining to travel overseas.";
+        return Problem{"Please answer both questions pertaining to travel overseas."};
     const std::optional<int> birth = common::CellDate(ToWin1252Lossy(TaxEditDOB->text()));
     if (birth && *birth > kIncomeYearLastDay)
-        return kLateBirth;
+        return Problem{kLateBirth, TaxEditDOB};
     return std::nullopt;
 }
 
@@ -203,10 +201,10 @@ void TQFTB_09::CheckValid(QObject*, TCloseAction&)
     SetPrevRefusedItem(kItemDetails);
     MayLeave = true;
     if (HoldsData()) {
-        if (const std::optional<std::string> problem = FirstProblem()) {
-            if (*problem == kLateBirth)
-                TaxEditDOB->setFocus(Qt::OtherFocusReason);
-            ShowError(*problem);
+        if (const std::optional<Problem> problem = FirstProblem()) {
+            if (problem->focus)
+                problem->focus->setFocus(Qt::OtherFocusReason);
+            ShowError(problem->message);
             MayLeave = false;
             return;
         }
@@ -230,11 +228,11 @@ bool TQFTB_09::SpouseBirthConfirmed()
     if (birthText == confirmedBirth_)
         return true;
     for (int s = 0, n = HighestWorksheetNumber(kSpouseWorksheetGroup); s < n; ++s) {
-        const WorksheetVariant birth = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseBirthDate);
+        const WorksheetVariant birth = WorksheetValue(kSpouseWorksheetGroup, s, tags::spouse::kBirthDate);
         const auto* birthOfSpouse = std::get_if<std::string>(&birth);
         if (!birthOfSpouse || Trim(*birthOfSpouse) != birthText)
             continue;
-        const WorksheetVariant stored = WorksheetValue(kSpouseWorksheetGroup, s, kSpouseName);
+        const WorksheetVariant stored = WorksheetValue(kSpouseWorksheetGroup, s, tags::spouse::kName);
         const auto* storedName = std::get_if<std::string>(&stored);
         const std::string name = storedName ? *storedName : std::string();
         const std::string question =

@@ -37,8 +37,13 @@ public:
 private:
     void ChildFormYesNoClick(QObject* Sender);
     void CheckValid(QObject* Sender, TCloseAction& Action);
-    // The first thing the screen lacks before it may be left, or nothing.
-    std::optional<std::string> FirstProblem() const;
+    // The first thing the screen lacks before it may be left, or nothing: its message and the
+    // control that takes the focus (none leaves the focus where it is).
+    struct Problem {
+        const char* message;
+        QWidget* focus = nullptr;
+    };
+    std::optional<Problem> FirstProblem() const;
     bool HoldsData() const;
     void RebuildDisplayName();
     void LeaveAllowed();

@@ -26,12 +26,12 @@ struct Amount {
     const char* label;
 };
 constexpr Amount kAmounts[] = {
-    {&TQFTB_11::TaxEdit4, "TaxEdit4", 725, "Taxable income"},
-    {&TQFTB_11::TaxEdit6, "TaxEdit6", 718, "Reportable fringe benefits"},
-    {&TQFTB_11::TaxEdit1, "TaxEdit1", 719, "Net rental property losses "},
-    {&TQFTB_11::TaxEdit2, "TaxEdit2", 720, "Tax free pensions or benefits"},
-    {&TQFTB_11::TaxEdit3, "TaxEdit3", 723, "Target foreign income"},
-    {&TQFTB_11::TaxEdit5, "TaxEdit5", 724, "Deductible child maintenance expenditure"},
+    {&TQFTB_11::TaxEdit4, "TaxEdit4", tags::dependant::kTaxableIncome, "Taxable income"},
+    {&TQFTB_11::TaxEdit6, "TaxEdit6", tags::dependant::kFringeBenefits, "Reportable fringe benefits"},
+    {&TQFTB_11::TaxEdit1, "TaxEdit1", tags::dependant::kRentalLosses, "Net rental property losses "},
+    {&TQFTB_11::TaxEdit2, "TaxEdit2", tags::dependant::kPensions, "Tax free pensions or benefits"},
+    {&TQFTB_11::TaxEdit3, "TaxEdit3", tags::dependant::kForeignIncome, "Target foreign income"},
+    {&TQFTB_11::TaxEdit5, "TaxEdit5", tags::dependant::kMaintenanceExpenditure, "Deductible child maintenance expenditure"},
 };
 
 // An entered zero holds the zero-entered marker: it counts as nothing.

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
 
 #include "claim_facts.h"
 #include "day_tests.h"
@@ -78,13 +79,16 @@ TQFTB_13_Alternative::TQFTB_13_Alternative()
     TextLblMessage = build::TextLabel(this, "TextLblMessage", QRect(8, 26, 614, 184), {});
     TextLblMessage->SetCurrentSection(0);
 
-    const std::string events = std::to_string(12) + "|" + events::StudyEnd + "|" + events::StudyStart + "|" +
-                               events::SupportEnd + "|" + events::SupportStart + "|" + events::SchemeEnd + "|" +
-                               events::SchemeStart + "|" + events::AbsentEnd + "|" + events::AbsentStart + "|" +
-                               events::ResidentEnd + "|" + events::ResidentStart + "|" + circumstances::kCareChange +
-                               "|" + circumstances::kDeceased + "|";
+    // The column definition counts its pick-list entries before listing them.
+    const char* const choices[] = {events::StudyEnd,     events::StudyStart,  events::SupportEnd,
+                                   events::SupportStart, events::SchemeEnd,   events::SchemeStart,
+                                   events::AbsentEnd,    events::AbsentStart, events::ResidentEnd,
+                                   events::ResidentStart, circumstances::kCareChange, circumstances::kDeceased};
+    std::string events = std::to_string(std::size(choices)) + "|";
+    for (const char* choice : choices)
+        events += std::string(choice) + "|";
     const std::string eventColumn = "New Circumstance|2|0|200|0|F|T|0||||12|1|" + events;
-    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 614, 170), 732,
+    XGrid1 = build::Table(this, "XGrid1", QRect(8, 214, 614, 170), kChangesTable,
                           {"Date of change\rof circumstance|2|2|10||F|F||-1|0|", eventColumn.c_str(),
                            "% Care|2|1|3|0|F|F|0|F|0|100||-1|0|F|"},
                           6);

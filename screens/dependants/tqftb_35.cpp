@@ -13,6 +13,7 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_protocol.h"
+#include "tags.h"
 #include "tax_edit.h"
 #include "text_label.h"
 
@@ -20,8 +21,8 @@ using namespace dependants;
 
 namespace {
 
-constexpr int kNightsInCare = 1468;
-constexpr int kNightsInPeriod = 1469;
+using tags::interview::kNightsInCare;
+using tags::interview::kNightsInPeriod;
 constexpr int kMostNights = 365;
 const QString kNoResult = QStringLiteral("??");
 

@@ -7,6 +7,7 @@
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "run_state.h"
+#include "screen_items.h"
 #include "validation.h"
 
 namespace dependant {
@@ -39,7 +40,7 @@ void MarkAnsweredAndSave()
 void ChooseNextAfterDone()
 {
     if (DependantMaintenanceCheck().complete)
-        ScreenItem = 57;
+        ScreenItem = items::kDependantAllCollected;
     else
         NextDependantMaintenanceItem();
 }

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "tags.h"
+
 namespace dependant {
 
-inline constexpr int kActionTest = 745;       // dependant worksheet
-inline constexpr int kCapitalised = 743;      // dependant worksheet
-inline constexpr int kNonCapitalised = 744;   // dependant worksheet
+inline constexpr int kActionTest = tags::dependant::kActionTable;
+inline constexpr int kCapitalised = tags::dependant::kCapitalisedTable;
+inline constexpr int kNonCapitalised = tags::dependant::kNonCapitalisedTable;
 
 // Opens the worksheet of the dependant in field 1280 (a new one while it is -1).
 void OpenWorksheet();

@@ -7,6 +7,7 @@
 #include "field_store.h"
 #include "frame.h"
 #include "maintenance.h"
+#include "maintenance_progress.h"
 #include "prompts.h"
 #include "screen_builder.h"
 #include "screen_common.h"
@@ -32,22 +33,6 @@ const char* const kNoDeleteText =
     "or Entitled to Maintenance\"";
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-std::vector<Person> People(const FieldList& lines)
-{
-    std::vector<Person> people;
-    for (const std::string& line : lines) {
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        try {
-            people.push_back({std::stoi(line.substr(0, eq)), line.substr(eq + 1)});
-        } catch (const std::exception&) {
-            // A line without an index names nobody the screens can open.
-        }
-    }
-    return people;
-}
 
 }  // namespace
 
@@ -118,14 +103,14 @@ std::vector<Person> Spouses()
 {
     FieldList lines;
     SpouseList(lines);
-    return People(lines);
+    return IndexedPeople(lines);
 }
 
 std::vector<Person> RelevantDependants()
 {
     FieldList lines;
     MaintenanceRelevantDependants(lines);
-    return People(lines);
+    return IndexedPeople(lines);
 }
 
 void ShowPersonPicker(const std::vector<Person>& people)

@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include "maintenance_progress.h"
+#include "tags.h"
+
 class QPushButton;
 class QWidget;
 class TXGrid;
@@ -20,9 +23,10 @@ class QWidget;
 
 namespace maintenance {
 
-inline constexpr int kPayersList = 1264;
-inline constexpr int kClaimantAnswered = 1257;
-inline constexpr int kPersonAnswered = 1106;  // spouse and dependant worksheets
+inline constexpr int kPayersList = tags::claimant::kPayersList;
+inline constexpr int kClaimantAnswered = tags::claimant::kSpousalMaintenanceAnswered;
+inline constexpr int kPersonAnswered = tags::spouse::kMaintenanceAnswered;  // the same tag in dependant worksheets
+static_assert(kPersonAnswered == tags::dependant::kMaintenanceAnswered);
 inline constexpr int kPayerNameLimit = 30;
 
 // The payers named in field 1264, in their order, without blank entries.
@@ -46,11 +50,8 @@ QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool
 // the refusal is left in MayLeave for the frame.
 void AnswerWhenPassed(bool passed, const std::function<void()>& answered);
 
-// The lines "index=name" of the engine's lists, as (index, name).
-struct Person {
-    int index = -1;
-    std::string name;
-};
+// The people of the engine's lists, as (index, name).
+using Person = IndexedPerson;
 std::vector<Person> Spouses();
 std::vector<Person> RelevantDependants();
 

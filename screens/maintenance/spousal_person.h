@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "tags.h"
+
 class TTextLbl;
 
 namespace spousal {
 
-inline constexpr int kClaimantCapitalised = 1260;
-inline constexpr int kClaimantNonCapitalised = 1261;
-inline constexpr int kSpouseCapitalised = 728;     // spouse worksheet
-inline constexpr int kSpouseNonCapitalised = 729;  // spouse worksheet
+inline constexpr int kClaimantCapitalised = tags::claimant::kCapitalisedTable;
+inline constexpr int kClaimantNonCapitalised = tags::claimant::kNonCapitalisedTable;
+inline constexpr int kSpouseCapitalised = tags::spouse::kCapitalisedTable;
+inline constexpr int kSpouseNonCapitalised = tags::spouse::kNonCapitalisedTable;
 
 bool ForClaimant();
 // Opens the spouse's worksheet (nothing for the claimant), so that its tables load.

@@ -9,6 +9,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -108,7 +109,9 @@ void TQFTB_19::FormClose(QObject*, TCloseAction&)
     if (common::Backtracking())
         return;
     bool done = false;
-    int next = ScreenItem;
+    // Whether the table is left by Next or otherwise, an unfinished dependant goes on to the
+    // capitalised-maintenance question; TablePasses says when.
+    int next = items::kDependantCapitalisedQuestion;
     maintenance::AnswerWhenPassed(TablePasses(done, next), [&] {
         ScreenItem = next;
         if (!done)
@@ -116,8 +119,8 @@ void TQFTB_19::FormClose(QObject*, TCloseAction&)
         dependant::MarkAnsweredAndSave();
         dependant::ChooseNextAfterDone();
         // With an action or exemption and nobody paying, the dependant is complete: validation next.
-        if (ScreenItem == 57 && TableHasAction())
-            ScreenItem = 58;
+        if (ScreenItem == items::kDependantAllCollected && TableHasAction())
+            ScreenItem = items::kValidate;
     });
 }
 
@@ -144,7 +147,7 @@ bool TQFTB_19::TablePasses(bool& done, int& next)
             return false;
         done = true;
     } else if (PayersListHasData()) {
-        next = 54;
+        next = items::kDependantCapitalisedQuestion;
     } else {
         done = true;
     }

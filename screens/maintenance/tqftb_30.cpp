@@ -7,6 +7,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
@@ -58,7 +59,7 @@ void TQFTB_30::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 46;
+        ScreenItem = items::kSpousalCapitalised;
     } else {
         bool cleared = true;
         if (spousal::ForClaimant()) {
@@ -71,7 +72,7 @@ void TQFTB_30::ChildFormYesNoClick(QObject* Sender)
                                          kClearSpouseText);
             FrameWnd->SaveWorksheetDirect(kSpouseWorksheetGroup, number);
         }
-        ScreenItem = cleared ? 47 : 46;
+        ScreenItem = cleared ? items::kSpousalNonCapitalised : items::kSpousalCapitalised;
     }
     common::ShowRequestedScreen();
 }

@@ -8,6 +8,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -45,7 +46,7 @@ void TQFTB_31::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 55;
+        ScreenItem = items::kDependantCapitalised;
     } else {
         bool cleared = true;
         if (FrameWnd) {
@@ -57,7 +58,7 @@ void TQFTB_31::ChildFormYesNoClick(QObject* Sender)
                                          "you want to continue with this deletion?");
             FrameWnd->SaveWorksheetDirect(kDependantWorksheetGroup, number);
         }
-        ScreenItem = cleared ? 56 : 55;
+        ScreenItem = cleared ? items::kDependantNonCapitalised : items::kDependantCapitalised;
     }
     common::ShowRequestedScreen();
 }

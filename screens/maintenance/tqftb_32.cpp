@@ -8,6 +8,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "xgrid.h"
@@ -156,5 +157,5 @@ void TQFTB_32::ChildFormYesNoClick(QObject*)
     XGrid1->SortByColumns("0");
     if (common::Backtracking())
         return;
-    ScreenItem = XGrid1->SaveToList().empty() ? 40 : 42;
+    ScreenItem = XGrid1->SaveToList().empty() ? items::kNobodyReceived : items::kPayersDone;
 }

@@ -3,6 +3,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
@@ -13,7 +14,9 @@ struct Page {
     int section;
     int next;
 };
-constexpr Page kPages[] = {{38, 2, 58}, {41, 0, 49}, {50, 1, 58}};
+constexpr Page kPages[] = {{items::kNoMaintenanceNeeded, 2, items::kValidate},
+                            {items::kNoSpousalNeeded, 0, items::kSpousalDone},
+                            {items::kNoDependantNeeded, 1, items::kValidate}};
 
 const Page* PageOf(int item)
 {

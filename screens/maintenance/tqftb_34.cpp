@@ -6,12 +6,14 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
+#include "tags.h"
 #include "text_label.h"
 
 namespace {
 
-constexpr int kNoPayers = 1265;
+using tags::claimant::kNoPayers;
 
 }  // namespace
 
@@ -50,8 +52,8 @@ void TQFTB_34::ChildFormYesNoClick(QObject* Sender)
     const bool none = common::AnsweredYes(Sender);
     CheckBoxNoPayers->setChecked(none);
     if (none)
-        ScreenItem = maintenance::RelevantDependants().empty() ? 50 : 51;
+        ScreenItem = maintenance::RelevantDependants().empty() ? items::kNoDependantNeeded : items::kDependantQuestion;
     else
-        ScreenItem = 39;
+        ScreenItem = items::kPayers;
     common::ShowRequestedScreen();
 }

@@ -12,6 +12,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -61,7 +62,7 @@ void TQFTB_45::ChildFormYesNoClick(QObject* Sender)
     if (common::AnsweredYes(Sender)) {
         SetDependantIndex(kNewWorksheetIndex);
         NextDependantMaintenanceItem();
-        ScreenItem = 52;
+        ScreenItem = items::kDependantPerson;
     } else {
         bool lastKept = false;
         for (const maintenance::Person& child : maintenance::RelevantDependants()) {
@@ -75,7 +76,7 @@ void TQFTB_45::ChildFormYesNoClick(QObject* Sender)
         if (lastKept)
             NextDependantMaintenanceItem();
         else
-            ScreenItem = 58;
+            ScreenItem = items::kValidate;
     }
     common::ShowRequestedScreen();
 }

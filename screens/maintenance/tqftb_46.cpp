@@ -11,6 +11,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -94,7 +95,7 @@ void TQFTB_46::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 53;
+        ScreenItem = items::kActionTest;
     } else {
         SetFieldStr(maintenance::kPersonAnswered, "1");
         // Kept or cleared, the dependant has answered.

@@ -11,6 +11,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
@@ -61,7 +62,7 @@ void TQFTB_47::ChildFormYesNoClick(QObject* Sender)
             SetSpouseIndex(kNewWorksheetIndex);
         else
             NextSpousalMaintenanceItem();
-        ScreenItem = 44;
+        ScreenItem = items::kSpousalPerson;
     } else {
         SetFieldStr(maintenance::kClaimantAnswered, "1");
         bool kept = !spousal::ConfirmClearClaimant();
@@ -77,9 +78,9 @@ void TQFTB_47::ChildFormYesNoClick(QObject* Sender)
         // Kept data is there to be edited, starting with the claimant.
         if (kept) {
             SetSpouseIndex(kNewWorksheetIndex);
-            ScreenItem = 44;
+            ScreenItem = items::kSpousalPerson;
         } else {
-            ScreenItem = 49;
+            ScreenItem = items::kSpousalDone;
         }
     }
     common::ShowRequestedScreen();

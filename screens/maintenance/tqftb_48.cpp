@@ -8,6 +8,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
@@ -85,7 +86,7 @@ void TQFTB_48::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 45;
+        ScreenItem = items::kSpousalCapitalisedQuestion;
     } else {
         spousal::MarkAnswered();
         const bool cleared = spousal::ForClaimant() ? spousal::ConfirmClearClaimant()
@@ -94,7 +95,7 @@ void TQFTB_48::ChildFormYesNoClick(QObject* Sender)
         if (cleared)
             NextSpousalMaintenanceItem();
         else
-            ScreenItem = 45;
+            ScreenItem = items::kSpousalCapitalisedQuestion;
     }
     common::ShowRequestedScreen();
 }

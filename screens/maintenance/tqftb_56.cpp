@@ -3,6 +3,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -31,10 +32,10 @@ void TQFTB_56::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 58;
+        ScreenItem = items::kValidate;
     } else {
         SetDependantIndex(kNewWorksheetIndex);
-        ScreenItem = 52;
+        ScreenItem = items::kDependantPerson;
     }
     common::ShowRequestedScreen();
 }

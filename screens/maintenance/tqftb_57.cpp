@@ -3,6 +3,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
@@ -31,10 +32,10 @@ void TQFTB_57::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem = 49;
+        ScreenItem = items::kSpousalDone;
     } else {
         SetSpouseIndex(kNewWorksheetIndex);
-        ScreenItem = 44;
+        ScreenItem = items::kSpousalPerson;
     }
     common::ShowRequestedScreen();
 }

@@ -48,18 +48,6 @@ TTaxEdit* DollarEdit(QWidget* parent, const char* name, int top, int tag, const 
     return edit;
 }
 
-// A Yes/No pair in a box of its own, so that each pair is exclusive by itself.
-QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, int yesTag,
-                     const char* noName, int noTag, QRadioButton*& yes, QRadioButton*& no)
-{
-    QGroupBox* box = build::GroupBox(parent, boxName, QRect(500, top, 120, 24), QString());
-    box->setFlat(true);
-    box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
-    yes = build::RadioButton(box, yesName, QRect(12, 3, 50, 18), QStringLiteral("Yes"), yesTag);
-    no = build::RadioButton(box, noName, QRect(66, 3, 50, 18), QStringLiteral("No"), noTag);
-    return box;
-}
-
 }  // namespace
 
 TQFTB_05::TQFTB_05()
@@ -95,7 +83,7 @@ TQFTB_05::TQFTB_05()
                                  {R"(Have you been overseas for a continuous period of 26 weeks or more at any)",
                                   R"(time since 1 July <V99997>?)"});
     common::AnswerYearTags(TextLblOS, {common::kYearRuleStart});
-    GroupBoxOS = YesNoPair(this, "GroupBoxOS", 204, "RadioButtonOSYes", kOverseasLongYes, "RadioButtonOSNo",
+    GroupBoxOS = common::YesNoPair(this, "GroupBoxOS", 204, "RadioButtonOSYes", kOverseasLongYes, "RadioButtonOSNo",
                            kOverseasLongNo, RadioButtonOSYes, RadioButtonOSNo);
 
     TextLblOSThisYear = build::TextLabel(
@@ -103,7 +91,7 @@ TQFTB_05::TQFTB_05()
         {R"(Have you <C12;T4;J528>travelled overseas<.> at any time during this income year)",
          R"((1 July <V99998> to 30 June <V99999>)?)"});
     common::AnswerYearTags(TextLblOSThisYear, {common::kYearFirst, common::kYearSecond});
-    GroupBoxOSThisYear = YesNoPair(this, "GroupBoxOSThisYear", 254, "RadioButtonOSThisYearYes", kOverseasThisYearYes,
+    GroupBoxOSThisYear = common::YesNoPair(this, "GroupBoxOSThisYear", 254, "RadioButtonOSThisYearYes", kOverseasThisYearYes,
                                    "RadioButtonOSThisYearNo", kOverseasThisYearNo, RadioButtonOSThisYearYes,
                                    RadioButtonOSThisYearNo);
 

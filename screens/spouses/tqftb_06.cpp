@@ -9,9 +9,12 @@
 #include "field_store.h"
 #include "frame.h"
 #include "identifiers.h"
+#include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
+#include "tags.h"
 #include "tax_edit.h"
 #include "text_functions.h"
 #include "text_label.h"
@@ -20,8 +23,7 @@
 
 namespace {
 
-constexpr int kClaimantTFN = 1;
-constexpr int kNameTag = 710;
+namespace spouse = tags::spouse;
 const char* const kRolloverPrefix = "FTB Spouse details - ";
 const char* const kTFNExempt = "TFN Exempt";
 
@@ -126,7 +128,7 @@ TQFTB_06::TQFTB_06()
     BuildAddress();
     BuildIncome();
     // Built last, so that the family name is the first field in the tab order and takes the focus.
-    TaxEditCalcedName = build::TaxEdit(this, "TaxEditCalcedName", QRect(8, 450, 200, kEditHeight), kNameTag,
+    TaxEditCalcedName = build::TaxEdit(this, "TaxEditCalcedName", QRect(8, 450, 200, kEditHeight), spouse::kName,
                                        AddressText(0));
     TaxEditCalcedName->setReadOnly(true);
     TaxEditCalcedName->hide();
@@ -156,25 +158,25 @@ void TQFTB_06::BuildNames()
         y += kRowHeight;
         return edit;
     };
-    TaxEditFamily = row("TaxEditFamily", "Family Name", 180, 712, NameText(30));
-    TaxEditGiven1 = row("TaxEditGiven1", "Given Name", 120, 713, NameText(15));
-    TaxEditGiven2 = row("TaxEditGiven2", "Other Names", 180, 714, NameText(30));
-    TaxEdit3 = row("TaxEdit3", "Date of birth", 90, 715, DateField());
-    TaxEdit6 = row("TaxEdit6", "Date of death", 90, 716, DateField());
+    TaxEditFamily = row("TaxEditFamily", "Family Name", 180, spouse::kFamilyName, NameText(30));
+    TaxEditGiven1 = row("TaxEditGiven1", "Given Name", 120, spouse::kGivenName, NameText(15));
+    TaxEditGiven2 = row("TaxEditGiven2", "Other Names", 180, spouse::kOtherNames, NameText(30));
+    TaxEdit3 = row("TaxEdit3", "Date of birth", 90, spouse::kBirthDate, DateField());
+    TaxEdit6 = row("TaxEdit6", "Date of death", 90, spouse::kDeathDate, DateField());
     TaxEdit6->setToolTip(QStringLiteral("Leave blank unless your spouse died during the income year."));
 
     build::Label(this, "SexLbl", QRect(8, y + 3, 108, 16), QStringLiteral("Sex"));
-    chbSexMale = build::CheckBox(this, "chbSexMale", QRect(118, y + 2, 60, 18), QStringLiteral("Male"), 725);
-    chbSexFemale = build::CheckBox(this, "chbSexFemale", QRect(184, y + 2, 70, 18), QStringLiteral("Female"), 726);
+    chbSexMale = build::CheckBox(this, "chbSexMale", QRect(118, y + 2, 60, 18), QStringLiteral("Male"), spouse::kMale);
+    chbSexFemale = build::CheckBox(this, "chbSexFemale", QRect(184, y + 2, 70, 18), QStringLiteral("Female"), spouse::kFemale);
     y += kRowHeight;
 
     TaxEditSettings tfn;
     tfn.NumericType = TNumericType::ntTFN;
     tfn.MaxLength = 11;
     tfn.Validate = true;
-    TaxeditTFN = row("TaxeditTFN", "Tax file number", 100, 723, tfn);
+    TaxeditTFN = row("TaxeditTFN", "Tax file number", 100, spouse::kTFN, tfn);
     CheckBoxTFNExemption = build::CheckBox(this, "CheckBoxTFNExemption", QRect(118, y + 2, 180, 18),
-                                           QStringLiteral("TFN exemption claimed"), 730);
+                                           QStringLiteral("TFN exemption claimed"), spouse::kTFNExempt);
 
     connect(chbSexMale, &QCheckBox::clicked, this, [this] {
         if (FrameWnd)
@@ -199,19 +201,19 @@ void TQFTB_06::BuildAddress()
         y += kRowHeight;
         return edit;
     };
-    TaxEditLine1 = row("TaxEditLine1", "Line 1", 198, 1100, AddressText(38));
-    TaxEditLine2 = row("TaxEditLine2", "Line 2", 198, 1101, AddressText(38));
-    TaxEditSuburb = row("TaxEditSuburb", "Suburb/Town", 160, 1102, AddressText(27));
-    TaxEditState = row("TaxEditState", "State", 44, 1103, AddressText(3));
+    TaxEditLine1 = row("TaxEditLine1", "Line 1", 198, spouse::kAddressFirst, AddressText(38));
+    TaxEditLine2 = row("TaxEditLine2", "Line 2", 198, spouse::kAddressFirst + 1, AddressText(38));
+    TaxEditSuburb = row("TaxEditSuburb", "Suburb/Town", 160, spouse::kAddressFirst + 2, AddressText(27));
+    TaxEditState = row("TaxEditState", "State", 44, spouse::kAddressFirst + 3, AddressText(3));
     common::InstallStateCodeFilter(TaxEditState);
     TaxEditState->setToolTip(QStringLiteral("Type the first letter of the state: A, N, NT, Q, S, T, V or W."));
     TaxEditSettings postcode;
     postcode.NumericType = TNumericType::ntPCode;
     postcode.MaxLength = 4;
     postcode.ValidChars = "0..9";
-    TaxEditPostcode = row("TaxEditPostcode", "Postcode", 44, 1104, postcode);
+    TaxEditPostcode = row("TaxEditPostcode", "Postcode", 44, spouse::kAddressFirst + 4, postcode);
     TaxEditCountry = CaptionedEdit(this, "TaxEditCountry", QStringLiteral("Country, if not Australia"),
-                                   QRect(330, y + 3, 90, 30), QRect(424, y, 140, kEditHeight), 1105, AddressText(20));
+                                   QRect(330, y + 3, 90, 30), QRect(424, y, 140, kEditHeight), spouse::kAddressFirst + 5, AddressText(20));
     // The longest caption takes two lines.
     if (auto* caption = findChild<QLabel*>(QStringLiteral("TaxEditCountryLbl"))) {
         caption->setWordWrap(true);
@@ -232,12 +234,12 @@ void TQFTB_06::BuildIncome()
         y += 24;
         return edit;
     };
-    TaxEdit7 = row("TaxEdit7", "Taxable income", 717);
-    TaxEdit8 = row("TaxEdit8", "Reportable fringe benefits", 718);
-    TaxEdit9 = row("TaxEdit9", "Net rental property losses", 719);
-    TaxEdit10 = row("TaxEdit10", "Tax free pensions or benefits", 720);
-    TaxEdit11 = row("TaxEdit11", "Target foreign income", 721);
-    TaxEdit12 = row("TaxEdit12", "Deductible child maintenance expenditure", 722);
+    TaxEdit7 = row("TaxEdit7", "Taxable income", spouse::kTaxableIncome);
+    TaxEdit8 = row("TaxEdit8", "Reportable fringe benefits", spouse::kFringeBenefits);
+    TaxEdit9 = row("TaxEdit9", "Net rental property losses", spouse::kRentalLosses);
+    TaxEdit10 = row("TaxEdit10", "Tax free pensions or benefits", spouse::kPensions);
+    TaxEdit11 = row("TaxEdit11", "Target foreign income", spouse::kForeignIncome);
+    TaxEdit12 = row("TaxEdit12", "Deductible child maintenance expenditure", spouse::kMaintenanceExpenditure);
 }
 
 void TQFTB_06::FormShow()
@@ -259,21 +261,8 @@ void TQFTB_06::FormShow()
 std::string TQFTB_06::DisplayName(const std::string& given, const std::string& other, const std::string& family,
                                   const std::string& tfn, bool exempt)
 {
-    // Parts left empty take no blank, so that the name reads the same whichever parts were given.
-    std::string name;
-    for (const std::string& part : {given, other, family}) {
-        if (part.empty())
-            continue;
-        if (!name.empty())
-            name += ' ';
-        name += part;
-    }
     const std::string digits = Digits(tfn);
-    if (!digits.empty())
-        name += " (" + DisplayTFN(digits) + ")";
-    else if (exempt)
-        name += std::string(" (") + kTFNExempt + ")";
-    return name;
+    return StoredPersonName(given, other, family, !digits.empty() ? DisplayTFN(digits) : exempt ? kTFNExempt : "");
 }
 
 bool TQFTB_06::NamesAndTFNEmpty() const
@@ -285,7 +274,7 @@ bool TQFTB_06::NamesAndTFNEmpty() const
 // The tables name a spouse by this name, so two spouses that share it could not be told apart.
 bool TQFTB_06::NameTakenByAnotherSpouse(const std::string& name) const
 {
-    const std::vector<std::string> names = WorksheetColumn(kSpouseWorksheetGroup, 710);
+    const std::vector<std::string> names = WorksheetColumn(kSpouseWorksheetGroup, spouse::kName);
     const std::size_t own = FrameWnd ? std::size_t(FrameWnd->GetWorksheetNumber()) : 0;  // from 1
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i + 1 != own && !name.empty() && names[i] == name)
@@ -320,7 +309,7 @@ void TQFTB_06::ChildFormYesNoClick(QObject*)
 {
     // The leave check that follows decides whether the spouse is complete, and brings the list
     // back when it is not.
-    ScreenItem = 19;
+    ScreenItem = items::kAnotherSpouse;
     if (FrameWnd)
         FrameWnd->ActionPanel->hide();
 }
@@ -384,7 +373,7 @@ void TQFTB_06::CheckIdentifiedSpouse()
         MayLeave = false;
     };
     const std::string tfn = Digits(Text(TaxeditTFN));
-    if (!tfn.empty() && tfn == Digits(GetFieldStr(kClaimantTFN))) {
+    if (!tfn.empty() && tfn == Digits(GetFieldStr(tags::file::kIdentity))) {
         refuse(CheckBoxTFNExemption, kSameTFN);
         return;
     }

@@ -6,15 +6,17 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
+#include "tags.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
 
 namespace {
 
-constexpr int kHadSpouse = 1269;
-constexpr int kAllSpousesEntered = 1271;
+using tags::claimant::kAllSpousesEntered;
+using tags::claimant::kHadSpouse;
 
 }  // namespace
 
@@ -49,20 +51,20 @@ void TQFTB_06a::ChildFormYesNoClick(QObject* Sender)
     if (common::Backtracking())
         return;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem -= 1;
+        ScreenItem = items::kSpouseDetails;
         SetSpouseIndex(kAnotherWorksheetIndex);
         TaxEditAllSpouses->setText(QStringLiteral("0"));
     } else {
         TaxEditAllSpouses->setText(QStringLiteral("1"));
         const int spouses = HighestWorksheetNumber(kSpouseWorksheetGroup);
         if (spouses > 1) {
-            ScreenItem = 21;
+            ScreenItem = items::kMaritalTable;
         } else if (spouses == 1) {
-            ScreenItem = 20;
+            ScreenItem = items::kSingleSpouseQuestions;
         } else {
             ClearField(kMaritalStatusTable);
             SetFieldStr(kHadSpouse, "0");
-            ScreenItem = 22;
+            ScreenItem = items::kSpousesDone;
         }
     }
     if (FrameWnd)

@@ -10,31 +10,21 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 
 namespace {
 
-constexpr int kSpouseAtStartYes = 1275;
-constexpr int kSpouseAtStartNo = 1276;
-constexpr int kSeparatedYes = 1253;
-constexpr int kSeparatedNo = 1255;
-constexpr int kBlendedYes = 1254;
-constexpr int kBlendedNo = 1256;
+constexpr int kSpouseAtStartYes = tags::claimant::kSpouseOnFirstJuly;
+constexpr int kSpouseAtStartNo = tags::claimant::kNoSpouseOnFirstJuly;
+constexpr int kSeparatedYes = tags::claimant::kSeparatedYes;
+constexpr int kSeparatedNo = tags::claimant::kNotSeparated;
+constexpr int kBlendedYes = tags::claimant::kBlendedYes;
+constexpr int kBlendedNo = tags::claimant::kNotBlended;
 
 const char* const kPairUnanswered = "Please make a selection from each radio button pair before moving on.";
-
-// A Yes/No pair in a box of its own, so that each pair is exclusive by itself.
-QGroupBox* YesNoPair(QWidget* parent, const char* boxName, int top, const char* yesName, const char* noName,
-                     int yesTag, int noTag, QRadioButton*& yes, QRadioButton*& no)
-{
-    QGroupBox* box = build::GroupBox(parent, boxName, QRect(500, top, 120, 24), QString());
-    box->setFlat(true);
-    box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
-    yes = build::RadioButton(box, yesName, QRect(12, 3, 50, 18), QStringLiteral("Yes"), yesTag);
-    no = build::RadioButton(box, noName, QRect(66, 3, 50, 18), QStringLiteral("No"), noTag);
-    return box;
-}
 
 }  // namespace
 
@@ -53,13 +43,14 @@ TQFTB_06b::TQFTB_06b()
          R"(period from 1 July <V99998> to 30 June <V99999>?)"});
     common::AnswerYearTags(TextLbl1, {common::kYearFirst, common::kYearSecond});
 
-    GroupBoxAtStart = YesNoPair(this, "GroupBoxAtStart", 12, "RadioButtonInAtStartYes", "RadioButtonInatStartNo",
-                                kSpouseAtStartYes, kSpouseAtStartNo, RadioButtonInAtStartYes, RadioButtonInatStartNo);
+    GroupBoxAtStart = common::YesNoPair(this, "GroupBoxAtStart", 12, "RadioButtonInAtStartYes", kSpouseAtStartYes,
+                                        "RadioButtonInatStartNo", kSpouseAtStartNo, RadioButtonInAtStartYes,
+                                        RadioButtonInatStartNo);
     // The other two pairs are kept in hidden check boxes; the buttons themselves are not stored.
-    GroupBoxSep = YesNoPair(this, "GroupBoxSep", 87, "RadioButtonYesSep", "RadioButtonNoSep", 0, 0,
-                            RadioButtonYesSep, RadioButtonNoSep);
-    GroupBoxBld = YesNoPair(this, "GroupBoxBld", 177, "RadioButtonYesBld", "RadioButtonNoBld", 0, 0,
-                            RadioButtonYesBld, RadioButtonNoBld);
+    GroupBoxSep = common::YesNoPair(this, "GroupBoxSep", 87, "RadioButtonYesSep", 0, "RadioButtonNoSep", 0,
+                                    RadioButtonYesSep, RadioButtonNoSep);
+    GroupBoxBld = common::YesNoPair(this, "GroupBoxBld", 177, "RadioButtonYesBld", 0, "RadioButtonNoBld", 0,
+                                    RadioButtonYesBld, RadioButtonNoBld);
 
     TextLblYellowBox = common::YellowBox(
         this, "TextLblYellowBox", QRect(8, 340, 614, 82),
@@ -119,13 +110,13 @@ void TQFTB_06b::ChildFormYesNoClick(QObject*)
     if (common::Backtracking())
         return;
     if (!RadioButtonYesBld->isChecked() && !RadioButtonYesSep->isChecked() && !RadioButtonInatStartNo->isChecked()) {
-        ScreenItem = 22;
+        ScreenItem = items::kSpousesDone;
         // Only once the answers are complete: the leave check keeps an unanswered screen, and the
         // table must still be there when the user answers differently.
         if (AllAnswered())
             ClearField(kMaritalStatusTable);
     } else {
-        ScreenItem = 21;
+        ScreenItem = items::kMaritalTable;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -87,7 +89,7 @@ TQFTB_08::TQFTB_08()
 std::vector<std::string> TQFTB_08::StatusPickList()
 {
     std::vector<std::string> list{kSingle};
-    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, 710))
+    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, tags::spouse::kName))
         list.push_back(name);
     list.emplace_back(kWidowed);
     return list;
@@ -138,7 +140,7 @@ void TQFTB_08::XGrid1ExitCell(int col, int row, bool&)
         XGrid1->SetCells(col, row, QString());
 }
 
-void TQFTB_08::ChildFormYesNoClick(QObject*) { ScreenItem = 22; }
+void TQFTB_08::ChildFormYesNoClick(QObject*) { ScreenItem = items::kSpousesDone; }
 
 void TQFTB_08::CheckTable(QObject*, TCloseAction&)
 {

@@ -7,6 +7,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 #include "tags.h"
@@ -62,9 +63,9 @@ void TQFTB_42::ChildFormYesNoClick(QObject* Sender)
         return;
     const bool blind = common::AnsweredYes(Sender);
     if (blind) {
-        ScreenItem = 24;
+        ScreenItem = items::kBlindRateTable;
     } else if (ConfirmClearFields({kBlindRateTable}, kClearPeriodsCaption, "", false, kClearPeriodsText)) {
-        ScreenItem = 25;
+        ScreenItem = items::kWaiver;
     } else {
         // The user kept the periods: the question stays, unanswered as before. Showing this screen
         // again would leave a refusal behind for the next screen's check.

@@ -4,6 +4,8 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
+#include "tags.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -56,7 +58,7 @@ TQFTB_43::TQFTB_43()
 std::vector<std::string> TQFTB_43::RecipientPickList()
 {
     std::vector<std::string> list{"You"};
-    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, 710))
+    for (const std::string& name : WorksheetColumn(kSpouseWorksheetGroup, tags::spouse::kName))
         list.push_back(name);
     return list;
 }
@@ -73,7 +75,7 @@ void TQFTB_43::FormShow()
 void TQFTB_43::ChildFormYesNoClick(QObject*)
 {
     if (!common::Backtracking())
-        ScreenItem = 25;
+        ScreenItem = items::kWaiver;
 }
 
 // The periods need not cover the year, nor each other; each one must run forwards.

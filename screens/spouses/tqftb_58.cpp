@@ -6,6 +6,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
 
@@ -40,5 +41,5 @@ void TQFTB_58::FormShow()
 void TQFTB_58::ChildFormYesNoClick(QObject*)
 {
     if (!common::Backtracking())
-        ScreenItem = 26;
+        ScreenItem = items::kSpecialCircumstancesDone;
 }

@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(DependantIndex(), -1);
     }
 
+    // The engine's lists carry "index=name"; only a line with a worksheet index names someone.
+    void indexedPeople_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("people");  // index, name
+        QTest::newRow("in order") << QStringList{"2=Ann  Lee (01/02/1995)", "0=Bo"}
+                                  << QStringList{"2", "Ann  Lee (01/02/1995)", "0", "Bo"};
+        QTest::newRow("an equals sign in the name") << QStringList{"1=A=B"} << QStringList{"1", "A=B"};
+        QTest::newRow("an empty name") << QStringList{"3="} << QStringList{"3", ""};
+        QTest::newRow("no index") << QStringList{"=Ann", "Ann", "x=Ann", " 1=Ann"} << QStringList{};
+        QTest::newRow("a negative index") << QStringList{"-1=Ann"} << QStringList{};
+        QTest::newRow("digits after the index") << QStringList{"1x=Ann", "12"} << QStringList{};
+    }
+    void indexedPeople()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, people);
+        std::vector<std::string> input;
+        for (const QString& line : lines)
+            input.push_back(line.toStdString());
+        QStringList output;
+        for (const IndexedPerson& person : IndexedPeople(input))
+            output << QString::number(person.index) << QString::fromStdString(person.name);
+        QCOMPARE(output, people);
+    }
+
     void firstColumnWithoutSecond_data()
     {
         QTest::addColumn<QStringList>("cells");  // two columns, row 0 the titles

@@ -39,7 +39,7 @@ constexpr int kBlindRateYes = 1290;
 // The claimant's identity, which is also the claimant's tax file number (the harness's default).
 const std::string kIdentity = "123 456 782";
 const std::string kAnn = "Ann Maree Lee (876 543 210)";
-const std::string kBob = "Bob Stone (565 051 603)";
+const std::string kBob = "Bob  Stone (565 051 603)";  // no other names: both blanks stay
 
 // The details of a spouse with a tax file number, as typed.
 void TypeSpouse(InterviewHarness& run, const QString& given, const QString& other, const QString& family,
@@ -64,12 +64,13 @@ std::vector<std::string> SpouseNames()
 
 // A complete spouse worksheet, as the screen stores one.
 void AddSpouse(int number, const std::string& given, const std::string& family, const std::string& name,
-               const std::string& tfn)
+               const std::string& tfn, const std::string& other = {})
 {
     EmptyWorksheetFields();
     SetFieldStr(710, name);
     SetFieldStr(712, family);
     SetFieldStr(713, given);
+    SetFieldStr(714, other);
     SetFieldStr(715, "12/03/1970");
     SetFieldStr(723, tfn);
     SetFieldChecked(726);
@@ -113,6 +114,8 @@ private slots:
     void oneSpouseAllYearNeedsNoTable();
     void blindRatePeriodsNameTheRecipients();
     void renamingAndDeletingASpouse();
+    void leavingAnUnchangedSpouseKeepsItsName_data();
+    void leavingAnUnchangedSpouseKeepsItsName();
     void refusalsAreExplained_data();
     void refusalsAreExplained();
     void keyboardAloneWalksTheSpouseSection();
@@ -234,13 +237,13 @@ void TestSpousesEndToEnd::blindRatePeriodsNameTheRecipients()
 void TestSpousesEndToEnd::renamingAndDeletingASpouse()
 {
     const std::string file = File(QStringLiteral("RENAME.TAX"));
-    const std::string ann = "Anne Lee (876 543 210)";
+    const std::string ann = "Anne  Lee (876 543 210)";
     {
         InterviewHarness run(file);
         MakeFile(file, [] {
-            AddSpouse(1, "Ann", "Lee", "Ann Lee (876 543 210)", "876 543 210");
+            AddSpouse(1, "Ann", "Lee", "Ann  Lee (876 543 210)", "876 543 210");
             AddSpouse(2, "Bob", "Stone", kBob, "565 051 603");
-            SetFieldLst(kMaritalTable, FieldList{"Ann Lee (876 543 210)", "01/07/2002", "31/12/2002", "", kBob,
+            SetFieldLst(kMaritalTable, FieldList{"Ann  Lee (876 543 210)", "01/07/2002", "31/12/2002", "", kBob,
                                                  "01/01/2003", "30/06/2003", ""});
         });
         run.Start(7818);
@@ -266,6 +269,56 @@ void TestSpousesEndToEnd::renamingAndDeletingASpouse()
     reader.ReadBack();
     QCOMPARE(SpouseNames(), std::vector<std::string>{ann});
     QCOMPARE(Cells(kMaritalTable), (QStringList{QString::fromStdString(ann), "01/07/2002", "31/12/2002", ""}));
+    FreeFieldStore();
+}
+
+// A spouse stored by an earlier run, left unchanged: the name and the rows naming the spouse keep
+// every byte, whatever blanks the stored name has between its parts.
+void TestSpousesEndToEnd::leavingAnUnchangedSpouseKeepsItsName_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("tfn");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("no other names") << "Ann" << "" << "Lee" << "876 543 210" << "Ann  Lee (876 543 210)";
+    QTest::newRow("other names") << "Ann" << "Maree" << "Lee" << "876 543 210" << "Ann Maree Lee (876 543 210)";
+    QTest::newRow("no given name") << "" << "" << "Lee" << "876 543 210" << "  Lee (876 543 210)";
+}
+
+void TestSpousesEndToEnd::leavingAnUnchangedSpouseKeepsItsName()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, other);
+    QFETCH(QString, family);
+    QFETCH(QString, tfn);
+    QFETCH(QString, stored);
+    const std::string name = stored.toStdString();
+    const QStringList table{stored, "01/07/2002", "31/12/2002", "", "Single", "01/01/2003", "30/06/2003", ""};
+
+    const std::string file = File(QStringLiteral("KEEP.TAX"));
+    {
+        InterviewHarness run(file);
+        MakeFile(file, [&] {
+            AddSpouse(1, given.toStdString(), family.toStdString(), name, tfn.toStdString(), other.toStdString());
+            FieldList cells;
+            for (const QString& cell : table)
+                cells.push_back(cell.toStdString());
+            SetFieldLst(kMaritalTable, cells);
+        });
+        run.Start(7818);
+        QCOMPARE(run.Find<TTaxEdit>("TaxEditFamily")->text(), family);
+        QCOMPARE(run.Find<TTaxEdit>("TaxEditGiven2")->text(), other);
+        run.Next();
+        QCOMPARE(run.Shown(), 7819);
+        QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
+        Close(run);
+    }
+    InterviewHarness reader(file);
+    reader.ReadBack();
+    QCOMPARE(SpouseNames(), std::vector<std::string>{name});
+    QCOMPARE(Cells(kMaritalTable), table);
     FreeFieldStore();
 }
 
@@ -461,7 +514,7 @@ void TestSpousesEndToEnd::keyboardAloneWalksTheSpouseSection()
     Key(Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(run.Shown(), 7826);
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
-    QCOMPARE(SpouseNames(), std::vector<std::string>{"Ann Lee (876 543 210)"});
+    QCOMPARE(SpouseNames(), std::vector<std::string>{"Ann  Lee (876 543 210)"});
     QCOMPARE(Cells(kBlindRateTable), (QStringList{"You", "01/07/2002", "31/12/2002"}));
     Key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(run.notify.received, QList<int>{kFtbClosedByUser});

@@ -257,7 +257,7 @@ void TestGoingBack::exemptionSurvivesTheSexPair()
     run.Next();
     QCOMPARE(run.Shown(), 7819);
     QCOMPARE(run.prompts.Shown().size(), std::size_t{0});
-    QCOMPARE(WorksheetText(kSpouseWorksheetGroup, 0, 710), std::string("Kim Nguyen (TFN Exempt)"));
+    QCOMPARE(WorksheetText(kSpouseWorksheetGroup, 0, 710), std::string("Kim  Nguyen (TFN Exempt)"));
     Close(run);
 }
 
@@ -266,7 +266,7 @@ void TestGoingBack::exemptionSurvivesTheSexPair()
 void TestGoingBack::refusedSpouseRenamesNothing()
 {
     const std::string file = File("ROLLED.TAX");
-    const std::string stored = "Ann Lee (TFN Exempt)";
+    const std::string stored = "Ann  Lee (TFN Exempt)";
     MakeFile(file, [&](fixture::Family& f) {
         f.Spouse(stored).Str(713, "Ann").Str(712, "Lee").Date(715, fixture::Day(12, 3, 1970)).Check(726).SpouseIncome(0.0011L);
         f.Marital(stored, fixture::Day(1, 7, 2002), fixture::Day(30, 6, 2003));
@@ -302,7 +302,7 @@ void TestGoingBack::emptiedSpouseIsADeletion()
 {
     QFETCH(bool, confirm);
     const std::string file = File("EMPTIED.TAX");
-    const std::string ann = "Ann Lee (876 543 210)";
+    const std::string ann = "Ann  Lee (876 543 210)";
     MakeFile(file, [&](fixture::Family& f) {
         f.Spouse(ann).Str(713, "Ann").Str(712, "Lee").Str(723, "876 543 210").Date(715, fixture::Day(12, 3, 1970))
             .Check(726).SpouseIncome(31500);
@@ -345,8 +345,8 @@ void TestGoingBack::emptiedSpouseIsADeletion()
 void TestGoingBack::deleteChecksTheSpouseOnScreenFirst()
 {
     const std::string file = File("DELETE.TAX");
-    const std::string ann = "Ann Lee (876 543 210)";
-    const std::string bob = "Bob Stone (565 051 603)";
+    const std::string ann = "Ann  Lee (876 543 210)";
+    const std::string bob = "Bob  Stone (565 051 603)";
     MakeFile(file, [&](fixture::Family& f) {
         f.Spouse(ann).Str(713, "Ann").Str(712, "Lee").Str(723, "876 543 210").Date(715, fixture::Day(12, 3, 1970))
             .Check(726).SpouseIncome(31500);
@@ -368,7 +368,7 @@ void TestGoingBack::deleteChecksTheSpouseOnScreenFirst()
     QTest::mouseClick(run.Frame()->btnRemove, Qt::LeftButton);
     InterviewHarness::Settle();
     QCOMPARE(run.prompts.Shown().size(), std::size_t{2});
-    const QString anne = QStringLiteral("Anne Lee (876 543 210)");
+    const QString anne = QStringLiteral("Anne  Lee (876 543 210)");
     QCOMPARE(Cells(kMaritalStatusTable), (QStringList{anne, "01/07/2002", "31/12/2002", ""}));
     QCOMPARE(WorksheetColumn(kSpouseWorksheetGroup, 710), std::vector<std::string>{anne.toStdString()});
     Close(run);

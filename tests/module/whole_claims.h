@@ -156,7 +156,7 @@ inline std::vector<Step> CoupleFromPersonalDetails()
 
 // The single parent: Bob was the spouse until the separation on 30/09/2002; Mia is in full care
 // until she moves to shared care of 50 per cent on 01/03/2003; Bob pays maintenance for her.
-inline const QString kBob = QStringLiteral("Bob Stone (565 051 603)");
+inline const QString kBob = QStringLiteral("Bob  Stone (565 051 603)");
 inline const QStringList kMaritalStatus{kBob,     "01/07/2002", "30/09/2002", "", "Single",
                                         "01/10/2002", "30/06/2003", ""};
 inline const QStringList kSharedCare{"01/03/2003", "Change of shared care %", "50"};

@@ -72,6 +72,8 @@ private slots:
     void detailsLeadByAge();
     void detailsRefusals_data();
     void detailsRefusals();
+    void storedNameFollowsTheParts_data();
+    void storedNameFollowsTheParts();
     void sameBirthDateAsASpouseAsks_data();
     void sameBirthDateAsASpouseAsks();
     void anEmptyDetailsScreenGoesToTheNextChild();
@@ -164,31 +166,34 @@ void TestDependantDetails::detailsRefusals_data()
 {
     QTest::addColumn<Details>("details");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("onBirth");  // the date of birth takes the focus; otherwise it stays put
 
     const Details d;
     QTest::newRow("family name") << Details{"", d.given, d.birth, 'F', 'N', "NN"}
-                                 << "Please enter this dependant's \"Family Name\".";
+                                 << "Please enter this dependant's \"Family Name\"." << false;
     QTest::newRow("given name") << Details{d.family, "", d.birth, 'F', 'N', "NN"}
-                                << "Please enter this dependant's \"Given Name\".";
+                                << "Please enter this dependant's \"Given Name\"." << false;
     QTest::newRow("sex") << Details{d.family, d.given, d.birth, '-', 'N', "NN"}
-                         << "Please enter this dependant's \"Sex\".";
+                         << "Please enter this dependant's \"Sex\"." << false;
     QTest::newRow("date of birth") << Details{d.family, d.given, "", 'F', 'N', "NN"}
-                                   << "Please enter this dependant's \"Date of Birth\"";
+                                   << "Please enter this dependant's \"Date of Birth\"" << false;
     QTest::newRow("study") << Details{d.family, d.given, d.birth, 'F', '-', "NN"}
-                           << "Please enter whether this dependant was in full time education for the whole year.";
+                           << "Please enter whether this dependant was in full time education for the whole year." << false;
     QTest::newRow("first overseas question") << Details{d.family, d.given, d.birth, 'F', 'N', "-N"}
-                                             << "Please answer both questions pertaining to travel overseas.";
+                                             << "Please answer both questions pertaining to travel overseas." << false;
     QTest::newRow("second overseas question") << Details{d.family, d.given, d.birth, 'F', 'N', "Y-"}
-                                              << "Please answer both questions pertaining to travel overseas.";
+                                              << "Please answer both questions pertaining to travel overseas." << false;
     QTest::newRow("born after the year")
         << Details{d.family, d.given, "01/07/2003", 'F', 'N', "NN"}
-        << "Check dependant's date of birth. Date of birth cannot be later than the end of the year.";
+        << "Check dependant's date of birth. Date of birth cannot be later than the end of the year."
+        << true;
 }
 
 void TestDependantDetails::detailsRefusals()
 {
     QFETCH(Details, details);
     QFETCH(QString, message);
+    QFETCH(bool, onBirth);
 
     ScreenRun f(DependantScreens());
     f.Start(7827);
@@ -201,6 +206,41 @@ void TestDependantDetails::detailsRefusals()
     QCOMPARE(f.prompts.Shown().front().caption, std::string("Error"));
     // What was typed stays on the screen.
     QCOMPARE(f.Find<TTaxEdit>("TaxEdit2")->text(), details.given);
+    QCOMPARE(QApplication::focusWidget() == f.Find<TTaxEdit>("TaxEditDOB"), onBirth);
+}
+
+// The name the dependant is stored and listed under, rebuilt as the user types.
+void TestDependantDetails::storedNameFollowsTheParts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("every part") << "Smith" << "Anna" << "Jane" << "10/05/1990" << "Anna Jane Smith (10/05/1990)";
+    QTest::newRow("no other names: both blanks") << "Smith" << "Anna" << "" << "10/05/1990"
+                                                 << "Anna  Smith (10/05/1990)";
+    QTest::newRow("no date of birth") << "Smith" << "Anna" << "Jane" << "" << "";
+    QTest::newRow("no family name") << "" << "Anna" << "Jane" << "10/05/1990" << "";
+}
+
+void TestDependantDetails::storedNameFollowsTheParts()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, given);
+    QFETCH(QString, other);
+    QFETCH(QString, birth);
+    QFETCH(QString, name);
+
+    ScreenRun f(DependantScreens());
+    f.Start(7827);
+    const std::pair<const char*, QString> parts[] = {
+        {"TaxEdit1", family}, {"TaxEdit2", given}, {"TaxEdit5", other}, {"TaxEditDOB", birth}};
+    for (const auto& [edit, text] : parts) {
+        QTest::mouseClick(f.Find<TTaxEdit>(edit), Qt::LeftButton);
+        QTest::keyClicks(f.Find<TTaxEdit>(edit), text);
+    }
+    QCOMPARE(f.Find<TTaxEdit>("ID")->text(), name);
 }
 
 void TestDependantDetails::sameBirthDateAsASpouseAsks_data()

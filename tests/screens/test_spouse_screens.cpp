@@ -25,8 +25,9 @@ constexpr int kHadSpouse = 1269;
 constexpr int kAllSpousesEntered = 1271;
 constexpr int kSpouseIndexTag = 1279;
 
-const QString kAnn = QStringLiteral("Ann Lee (876 543 210)");
-const QString kBob = QStringLiteral("Bob Stone (565 051 603)");
+// Without other names both blanks stay.
+const QString kAnn = QStringLiteral("Ann  Lee (876 543 210)");
+const QString kBob = QStringLiteral("Bob  Stone (565 051 603)");
 
 // A complete spouse, as the screen stores one; the tax file number is the one in the name.
 void AddSpouse(int number, const std::string& given, const std::string& family, const std::string& name)
@@ -207,12 +208,14 @@ void TestSpouseScreens::displayName_data()
 
     QTest::newRow("all names, TFN") << "Ann" << "Maree" << "Lee" << "876543210" << false
                                     << "Ann Maree Lee (876 543 210)";
-    QTest::newRow("no other names") << "Ann" << "" << "Lee" << "876 543 210" << false << "Ann Lee (876 543 210)";
-    QTest::newRow("exempt") << "Ann" << "" << "Lee" << "" << true << "Ann Lee (TFN Exempt)";
+    // An empty part keeps both blanks around it, as names stored by earlier runs have them.
+    QTest::newRow("no other names") << "Ann" << "" << "Lee" << "876 543 210" << false << "Ann  Lee (876 543 210)";
+    QTest::newRow("exempt") << "Ann" << "" << "Lee" << "" << true << "Ann  Lee (TFN Exempt)";
     QTest::newRow("a TFN wins over the exemption") << "Ann" << "" << "Lee" << "876543210" << true
-                                                   << "Ann Lee (876 543 210)";
-    QTest::newRow("names only") << "Ann" << "" << "Lee" << "" << false << "Ann Lee";
-    QTest::newRow("family name only") << "" << "" << "Lee" << "" << false << "Lee";
+                                                   << "Ann  Lee (876 543 210)";
+    QTest::newRow("names only") << "Ann" << "" << "Lee" << "" << false << "Ann  Lee";
+    QTest::newRow("family name only") << "" << "" << "Lee" << "" << false << "  Lee";
+    QTest::newRow("blanks around parts") << " Ann " << "" << "Lee  " << "" << true << "Ann  Lee (TFN Exempt)";
 }
 
 void TestSpouseScreens::displayName()
@@ -276,12 +279,12 @@ void TestSpouseScreens::exemptionAndSexBoxes()
     QTest::keyClicks(given, QStringLiteral("Ann"));
     tfn->setFocus();
     QTest::keyClicks(tfn, QStringLiteral("876543210"));
-    QCOMPARE(f.Find<TTaxEdit>("TaxEditCalcedName")->text(), QStringLiteral("Ann (876 543 210)"));
+    QCOMPARE(f.Find<TTaxEdit>("TaxEditCalcedName")->text(), QStringLiteral("Ann   (876 543 210)"));
 
     exemption->click();
     QVERIFY(tfn->text().isEmpty());
     QVERIFY(!tfn->isEnabled());
-    QCOMPARE(f.Find<TTaxEdit>("TaxEditCalcedName")->text(), QStringLiteral("Ann (TFN Exempt)"));
+    QCOMPARE(f.Find<TTaxEdit>("TaxEditCalcedName")->text(), QStringLiteral("Ann   (TFN Exempt)"));
     exemption->click();
     QVERIFY(tfn->isEnabled());
 
@@ -417,7 +420,7 @@ void TestSpouseScreens::renamingFollowsIntoTheTables()
     FillSpouse(f, QStringLiteral("Anne"), QStringLiteral("Lee"), QStringLiteral("876543210"));
     f.Next();
     QCOMPARE(f.Shown(), 7819);
-    const QString anne = QStringLiteral("Anne Lee (876 543 210)");
+    const QString anne = QStringLiteral("Anne  Lee (876 543 210)");
     QCOMPARE(WorksheetNames(), (QStringList{anne, kBob}));
     QCOMPARE(TableCells(kMaritalTable),
              (QStringList{anne, "01/07/2002", "31/12/2002", "", kBob, "01/01/2003", "30/06/2003", ""}));
