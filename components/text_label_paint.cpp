@@ -64,6 +64,7 @@ void TTextLbl::paintEvent(QPaintEvent*)
     const int penY = RunPass(&painter);
     DrawBevels(painter);
     painter.end();
+    paintedSinceShown_ = true;
 
     ApplyHeightRules(penY);
 }

@@ -4,6 +4,7 @@
 #include "xgrid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -55,7 +56,6 @@ TXGrid::TXGrid(QWidget* owner) : QTableWidget(owner)
 
     editor_ = new TXGridInplaceEdit(this);
     editor_->hide();
-    popup_ = new TPopupListbox(this);
 
     SetColCount(5);
     SetRowCount(5);
@@ -75,6 +75,9 @@ void TXGrid::SetColCount(int count)
         columns_[static_cast<std::size_t>(c)] =
             static_cast<std::size_t>(c) < parsed_.size() ? parsed_[static_cast<std::size_t>(c)].column : DefaultColumn();
         ApplyColumnTitle(c);
+    }
+    if (count > old) {
+        FitTitleRow(ruleTitleHeight_);
     }
     RebuildColumns();
 }
@@ -206,14 +209,24 @@ void TXGrid::FitTitleRow(int ruleHeight)
     ruleTitleHeight_ = ruleHeight;
     int needed = 0;
     if (titleLines_ > 0) {
-        const QFontMetrics metrics(font());
+        // Word-wrapping a title is the dear part, and building a screen sets titles and widths
+        // column by column: each column keeps what its title measured at its width.
+        titleFits_.resize(static_cast<std::size_t>(ColCount()));
+        std::optional<QFontMetrics> metrics;
         for (int c = 0; c < ColCount(); ++c) {
             QString title = Cells(c, 0);
             title.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             if (title.trimmed().isEmpty())
                 continue;
-            const QRect room(0, 0, std::max(1, columnWidth(c) - 8), 1 << 16);
-            needed = std::max(needed, metrics.boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, title).height() + 4);
+            const int room = std::max(1, columnWidth(c) - 8);
+            TitleFit& fit = titleFits_[static_cast<std::size_t>(c)];
+            if (fit.room != room || fit.title != title) {
+                if (!metrics)
+                    metrics.emplace(font());
+                const QRect box(0, 0, room, 1 << 16);
+                fit = {title, room, metrics->boundingRect(box, Qt::AlignTop | Qt::TextWordWrap, title).height() + 4};
+            }
+            needed = std::max(needed, fit.height);
         }
     }
     titleHeight_ = std::max(ruleHeight, needed);
@@ -238,14 +251,12 @@ void TXGrid::SetDisplay(const QStringList& lines)
             static_cast<std::size_t>(c) < parsed_.size() ? parsed_[static_cast<std::size_t>(c)].column : DefaultColumn();
         ApplyColumnTitle(c);
     }
+    FitTitleRow(ruleTitleHeight_);
     RebuildColumns();
 }
 
-void TXGrid::ApplyColumnTitle(int col)
-{
-    SetCells(col, 0, FromWin1252(Column(col).title));
-    FitTitleRow(ruleTitleHeight_);
-}
+// The caller fits the title row once all titles are written.
+void TXGrid::ApplyColumnTitle(int col) { SetCells(col, 0, FromWin1252(Column(col).title)); }
 
 void TXGrid::RebuildColumns()
 {
@@ -448,6 +459,7 @@ void TXGrid::changeEvent(QEvent* event)
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         editor_->setFont(font());
+        titleFits_.clear();
         UpdateTitleHeight();
     }
 }
