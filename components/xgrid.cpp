@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "prompts.h"
 #include "win1252.h"
@@ -97,9 +98,17 @@ int TXGrid::ColWidths(int col) const { return columnWidth(col); }
 
 void TXGrid::SetColWidths(int col, int width)
 {
-    setColumnWidth(col, std::max(0, width));
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(titleRow_));
+        setColumnWidth(col, std::max(0, width));
+    }
     FitTitleRow(ruleTitleHeight_);
 }
+
+// A view told of each section resized lays itself out, and repaints, on a timer: for a grid being
+// built that comes after its first paint and paints it all again. Until the grid shows, its
+// headers keep quiet and the caller lays the view out once.
+QHeaderView* TXGrid::QuietWhileHidden(QHeaderView* header) const { return isVisible() ? nullptr : header; }
 
 void TXGrid::SetDefaultColWidth(int width)
 {
@@ -114,10 +123,14 @@ void TXGrid::SetDefaultColWidth(int width)
 void TXGrid::SetDefaultRowHeight(int height)
 {
     defaultRowHeight_ = std::max(1, height);
-    verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
-    for (int r = 0; r < rowCount(); ++r) {
-        setRowHeight(r, defaultRowHeight_);
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(verticalHeader()));
+        verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+        for (int r = 0; r < rowCount(); ++r) {
+            setRowHeight(r, defaultRowHeight_);
+        }
     }
+    updateGeometries();
     PlaceEditor();
 }
 
@@ -439,9 +452,12 @@ void TXGrid::ChangeScale(int M, int D)
     }
     // The header's default resizes sections itself, so it goes first.
     defaultColWidth_ = RoundHalfEven(static_cast<long long>(defaultColWidth_) * M, D);
-    titleRow_->setDefaultSectionSize(defaultColWidth_);
-    for (int c = 0; c < ColCount(); ++c) {
-        setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(titleRow_));
+        titleRow_->setDefaultSectionSize(defaultColWidth_);
+        for (int c = 0; c < ColCount(); ++c) {
+            setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+        }
     }
     SetDefaultRowHeight(RoundHalfEven(static_cast<long long>(defaultRowHeight_) * M, D));
     const QRect g = geometry();

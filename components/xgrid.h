@@ -153,6 +153,7 @@ private:
     void ApplyColumnTitle(int col);
     void UpdateTitleHeight();
     void FitTitleRow(int ruleHeight);
+    QHeaderView* QuietWhileHidden(QHeaderView* header) const;
     int FirstTabStop() const;
     bool HasTabStop() const;
     void ClearRow(int row);
