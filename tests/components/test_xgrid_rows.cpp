@@ -506,8 +506,8 @@ private slots:
         QCOMPARE(form.grid->font().pointSize(), RoundHalfEven(points * 3LL, 2LL));
     }
 
-    // Screens size their grids before showing them: such a grid lays out once, scrolls as one
-    // sized on screen, and nothing repaints it after its first paint.
+    // Screens size their grids before showing them in a window already on screen: such a grid
+    // lays out once, scrolls as one sized on screen, and nothing repaints it after its first paint.
     void sizedBeforeShowing()
     {
         const QStringList display{"Start\rof a long period|2|2|10||F|F||-1|0|", kEndDate, kAmount};
@@ -519,10 +519,12 @@ private slots:
             grid.SetColWidths(2, 150);
         };
         GridForm early(display, 21);
+        early.grid->hide();
+        QVERIFY(early.Show());
         size(*early.grid);
         PaintCounter counter;
         early.grid->viewport()->installEventFilter(&counter);
-        QVERIFY(early.Show());
+        early.grid->show();
         QTRY_VERIFY(counter.paints > 0);
         const int firstPaints = counter.paints;
         QTest::qWait(50);
