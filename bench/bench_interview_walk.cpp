@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_form.h"
@@ -55,6 +57,11 @@ public:
     }
 };
 
+// Each timing starts after a short rest. On a busy machine the process is otherwise switched out
+// each time its share of the processor runs out, and as every walk does the same work that falls
+// on the same screen in every walk and shows as that screen's median.
+void Rest() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+
 void Settle()
 {
     for (int i = 0; i < 4; ++i)
@@ -84,6 +91,7 @@ TFrameWnd* Frame() { return ftbmodule::MainForm ? ftbmodule::MainForm->Frame() :
 double ColdStart(QWidget* host, QObject* notify, const std::string& file)
 {
     const QByteArray path = Short(file), id = Short(kIdentity), text = Short("");
+    Rest();
     QElapsedTimer timer;
     timer.start();
     RunFTBModule(host, notify, U(path), U(id), U(text), 7803, 0, 0, kMainFormWidth, kMainFormHeight, 0, 0);
@@ -111,6 +119,7 @@ std::optional<std::vector<Change>> Walk()
         ScreenItem = entry.number % 100;
         SetFieldStr(1279, "0");
         SetFieldStr(1280, "0");
+        Rest();
         QElapsedTimer timer;
         timer.start();
         Frame()->StoreScreen();
@@ -133,6 +142,7 @@ std::optional<std::vector<Change>> Walk()
 // boxes and a table, created, shown, painted and deleted.
 double PlainForm(QWidget* host)
 {
+    Rest();
     QElapsedTimer timer;
     timer.start();
     auto* form = new QWidget(host);

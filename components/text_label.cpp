@@ -21,8 +21,13 @@ TTextLbl::~TTextLbl() = default;
 
 void TTextLbl::SetText(const QStringList& lines)
 {
+    if (lines == lines_) {
+        // Values the label asks its owner for may have changed; they can wait for the next paint.
+        update();
+        return;
+    }
     lines_ = lines;
-    repaint();
+    RepaintAtOnce();
 }
 
 void TTextLbl::SetText(const QString& text) { SetText(SplitLines(text)); }
@@ -31,8 +36,32 @@ void TTextLbl::SetLineSpacing(int tenths)
 {
     if (tenths != lineSpacing_) {
         lineSpacing_ = tenths;
-        repaint();
+        RepaintAtOnce();
     }
+}
+
+// What the user sees changes at once. A label not painted since it was shown is still waiting for
+// its first paint; repainting it now would also paint everything else pending in its window (the
+// whole screen being shown), so it is left to that paint.
+void TTextLbl::RepaintAtOnce()
+{
+    if (paintedSinceShown_) {
+        repaint();
+    } else {
+        update();
+    }
+}
+
+void TTextLbl::showEvent(QShowEvent* event)
+{
+    paintedSinceShown_ = false;
+    QWidget::showEvent(event);
+}
+
+void TTextLbl::hideEvent(QHideEvent* event)
+{
+    paintedSinceShown_ = false;
+    QWidget::hideEvent(event);
 }
 
 void TTextLbl::SetTransparent(bool transparent)

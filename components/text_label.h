@@ -137,11 +137,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct PassState;
 
     void EnsureLoaded();
+    void RepaintAtOnce();
     CanvasFont LabelFont() const;
     bool SectionVisible() const { return section_ == currentSection_ || section_ == 999; }
     int Scaled(int n) const;
@@ -170,6 +173,7 @@ private:
     int parentBottomMargin_ = -1;
 
     bool loaded_ = false;
+    bool paintedSinceShown_ = false;
     int baseFontSize_ = 10;
     QColor baseFontColor_;
     QCursor restingCursor_;

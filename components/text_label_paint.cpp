@@ -64,6 +64,7 @@ void TTextLbl::paintEvent(QPaintEvent*)
     const int penY = RunPass(&painter);
     DrawBevels(painter);
     painter.end();
+    paintedSinceShown_ = true;
 
     ApplyHeightRules(penY);
 }
@@ -87,13 +88,13 @@ void TTextLbl::DrawBevels(QPainter& painter)
         const QColor highlight = palette().color(QPalette::Light);
         const QColor topLeft = cut == TBevelCut::bvLowered ? shadow : highlight;
         const QColor bottomRight = cut == TBevelCut::bvLowered ? highlight : shadow;
+        // Edges as one-pixel rectangles: a drawn line of a tall label is filled in slices on
+        // other threads, and each handover costs more than the fill.
         for (int i = 0; i < bevelWidth_ && r.width() > 0 && r.height() > 0; ++i) {
-            painter.setPen(topLeft);
-            painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
-            painter.drawLine(r.left(), r.top(), r.right(), r.top());
-            painter.setPen(bottomRight);
-            painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-            painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
             r.adjust(1, 1, -1, -1);
         }
     };

@@ -4,11 +4,13 @@
 #include "xgrid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "prompts.h"
 #include "win1252.h"
@@ -55,7 +57,6 @@ TXGrid::TXGrid(QWidget* owner) : QTableWidget(owner)
 
     editor_ = new TXGridInplaceEdit(this);
     editor_->hide();
-    popup_ = new TPopupListbox(this);
 
     SetColCount(5);
     SetRowCount(5);
@@ -76,6 +77,9 @@ void TXGrid::SetColCount(int count)
             static_cast<std::size_t>(c) < parsed_.size() ? parsed_[static_cast<std::size_t>(c)].column : DefaultColumn();
         ApplyColumnTitle(c);
     }
+    if (count > old) {
+        FitTitleRow(ruleTitleHeight_);
+    }
     RebuildColumns();
 }
 
@@ -94,9 +98,17 @@ int TXGrid::ColWidths(int col) const { return columnWidth(col); }
 
 void TXGrid::SetColWidths(int col, int width)
 {
-    setColumnWidth(col, std::max(0, width));
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(titleRow_));
+        setColumnWidth(col, std::max(0, width));
+    }
     FitTitleRow(ruleTitleHeight_);
 }
+
+// A view told of each section resized lays itself out, and repaints, on a timer: for a grid being
+// built that comes after its first paint and paints it all again. Until the grid shows, its
+// headers keep quiet and the caller lays the view out once.
+QHeaderView* TXGrid::QuietWhileHidden(QHeaderView* header) const { return isVisible() ? nullptr : header; }
 
 void TXGrid::SetDefaultColWidth(int width)
 {
@@ -111,10 +123,14 @@ void TXGrid::SetDefaultColWidth(int width)
 void TXGrid::SetDefaultRowHeight(int height)
 {
     defaultRowHeight_ = std::max(1, height);
-    verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
-    for (int r = 0; r < rowCount(); ++r) {
-        setRowHeight(r, defaultRowHeight_);
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(verticalHeader()));
+        verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+        for (int r = 0; r < rowCount(); ++r) {
+            setRowHeight(r, defaultRowHeight_);
+        }
     }
+    updateGeometries();
     PlaceEditor();
 }
 
@@ -206,14 +222,24 @@ void TXGrid::FitTitleRow(int ruleHeight)
     ruleTitleHeight_ = ruleHeight;
     int needed = 0;
     if (titleLines_ > 0) {
-        const QFontMetrics metrics(font());
+        // Word-wrapping a title is the dear part, and building a screen sets titles and widths
+        // column by column: each column keeps what its title measured at its width.
+        titleFits_.resize(static_cast<std::size_t>(ColCount()));
+        std::optional<QFontMetrics> metrics;
         for (int c = 0; c < ColCount(); ++c) {
             QString title = Cells(c, 0);
             title.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             if (title.trimmed().isEmpty())
                 continue;
-            const QRect room(0, 0, std::max(1, columnWidth(c) - 8), 1 << 16);
-            needed = std::max(needed, metrics.boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, title).height() + 4);
+            const int room = std::max(1, columnWidth(c) - 8);
+            TitleFit& fit = titleFits_[static_cast<std::size_t>(c)];
+            if (fit.room != room || fit.title != title) {
+                if (!metrics)
+                    metrics.emplace(font());
+                const QRect box(0, 0, room, 1 << 16);
+                fit = {title, room, metrics->boundingRect(box, Qt::AlignTop | Qt::TextWordWrap, title).height() + 4};
+            }
+            needed = std::max(needed, fit.height);
         }
     }
     titleHeight_ = std::max(ruleHeight, needed);
@@ -238,14 +264,12 @@ void TXGrid::SetDisplay(const QStringList& lines)
             static_cast<std::size_t>(c) < parsed_.size() ? parsed_[static_cast<std::size_t>(c)].column : DefaultColumn();
         ApplyColumnTitle(c);
     }
+    FitTitleRow(ruleTitleHeight_);
     RebuildColumns();
 }
 
-void TXGrid::ApplyColumnTitle(int col)
-{
-    SetCells(col, 0, FromWin1252(Column(col).title));
-    FitTitleRow(ruleTitleHeight_);
-}
+// The caller fits the title row once all titles are written.
+void TXGrid::ApplyColumnTitle(int col) { SetCells(col, 0, FromWin1252(Column(col).title)); }
 
 void TXGrid::RebuildColumns()
 {
@@ -428,9 +452,12 @@ void TXGrid::ChangeScale(int M, int D)
     }
     // The header's default resizes sections itself, so it goes first.
     defaultColWidth_ = RoundHalfEven(static_cast<long long>(defaultColWidth_) * M, D);
-    titleRow_->setDefaultSectionSize(defaultColWidth_);
-    for (int c = 0; c < ColCount(); ++c) {
-        setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    {
+        const QSignalBlocker quiet(QuietWhileHidden(titleRow_));
+        titleRow_->setDefaultSectionSize(defaultColWidth_);
+        for (int c = 0; c < ColCount(); ++c) {
+            setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+        }
     }
     SetDefaultRowHeight(RoundHalfEven(static_cast<long long>(defaultRowHeight_) * M, D));
     const QRect g = geometry();
@@ -448,6 +475,7 @@ void TXGrid::changeEvent(QEvent* event)
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         editor_->setFont(font());
+        titleFits_.clear();
         UpdateTitleHeight();
     }
 }

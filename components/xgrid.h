@@ -116,7 +116,8 @@ public:
     void DropDown();
     void CloseUp(bool accept);
     bool ListVisible() const;
-    TPopupListbox* PopupList() const { return popup_; }
+    // Made when first needed: most grids never open a list.
+    TPopupListbox* PopupList();
     TXGridInplaceEdit* InplaceEditor() const { return editor_; }
 
     void ChangeScale(int M, int D) override;
@@ -152,6 +153,7 @@ private:
     void ApplyColumnTitle(int col);
     void UpdateTitleHeight();
     void FitTitleRow(int ruleHeight);
+    QHeaderView* QuietWhileHidden(QHeaderView* header) const;
     int FirstTabStop() const;
     bool HasTabStop() const;
     void ClearRow(int row);
@@ -191,6 +193,12 @@ private:
     int titleLines_ = 1;
     int titleHeight_ = 0;
     int ruleTitleHeight_ = 0;  // the height the title lines give, before fitting the titles
+    struct TitleFit {
+        QString title;
+        int room = -1;  // the width the title was wrapped to
+        int height = 0;
+    };
+    std::vector<TitleFit> titleFits_;  // per column, in the grid's font
     bool showColHints_ = false;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 20;

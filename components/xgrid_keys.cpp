@@ -394,7 +394,15 @@ void TXGrid::ButtonClicked()
 
 // ---- the pick list ----
 
-bool TXGrid::ListVisible() const { return popup_->isVisible(); }
+bool TXGrid::ListVisible() const { return popup_ && popup_->isVisible(); }
+
+TPopupListbox* TXGrid::PopupList()
+{
+    if (!popup_) {
+        popup_ = new TPopupListbox(this);
+    }
+    return popup_;
+}
 
 void TXGrid::DropDown()
 {
@@ -417,9 +425,10 @@ void TXGrid::DropDown()
     const int rows = std::min<int>(static_cast<int>(items.size()),
                                    current_.dropDownRows > 0 ? current_.dropDownRows : kDefaultDropDownRows);
     const QRect cell(editor_->mapToGlobal(QPoint(0, 0)), editor_->size());
-    popup_->setFont(editor_->font());
-    popup_->setPalette(editor_->palette());
-    popup_->Open(items, editor_->text(), cell, rows, editor_->width());
+    TPopupListbox* popup = PopupList();
+    popup->setFont(editor_->font());
+    popup->setPalette(editor_->palette());
+    popup->Open(items, editor_->text(), cell, rows, editor_->width());
 }
 
 void TXGrid::CloseUp(bool accept)

@@ -13,12 +13,9 @@ TXGridTitleRow::TXGridTitleRow(TXGrid* grid) : QHeaderView(Qt::Horizontal, grid)
     setMouseTracking(true);
 }
 
-QSize TXGridTitleRow::sizeHint() const
-{
-    QSize size = QHeaderView::sizeHint();
-    size.setHeight(grid_->TitleRowHeight());
-    return size;
-}
+// The grid fixes the height; the base class would measure every title's contents for a width that
+// nothing reads, each time a title changes.
+QSize TXGridTitleRow::sizeHint() const { return QSize(length(), grid_->TitleRowHeight()); }
 
 // Titles sit 4 pixels in from the sides and 2 from the top and bottom, word-wrapped, with a
 // carriage return starting a new line; "&" is drawn as it stands.

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "label_test_support.h"
+#include "paint_counter.h"
 #include "qtest_suites.h"
 #include "scripted_prompts.h"
 
@@ -378,6 +379,45 @@ private slots:
         QCOMPARE(parent_->grab().toImage().pixelColor(5, 5), QColor(250, 250, 200));
         label_->SetTransparent(true);
         QCOMPARE(parent_->grab().toImage().pixelColor(5, 5), QColor(10, 200, 30));
+    }
+
+    // New text shows at once on a label the user sees. A label shown but not painted yet (its
+    // screen is being shown) gets it in that first paint: painting it now would paint its whole
+    // window early. The same text again waits for the next paint, which still asks for values.
+    void settingTextRepaints_data()
+    {
+        QTest::addColumn<bool>("paintedFirst");
+        QTest::addColumn<bool>("sameText");
+        QTest::addColumn<int>("paintsAtOnce");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("on screen, new text") << true << false << 1 << "New two";
+        QTest::newRow("on screen, same text") << true << true << 0 << "Old two";
+        QTest::newRow("not painted since shown") << false << false << 0 << "New two";
+    }
+    void settingTextRepaints()
+    {
+        QFETCH(bool, paintedFirst);
+        QFETCH(bool, sameText);
+        QFETCH(int, paintsAtOnce);
+        QFETCH(QString, shown);
+        PaintCounter counter;
+        label_->installEventFilter(&counter);
+        QString value = "one";
+        label_->OnScreenTag = [&value](QObject*, int, QString& tag) { tag = value; };
+        label_->SetText(QStringList{"Old <V1>"});
+        label_->hide();
+        parent_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent_));
+        label_->show();
+        if (paintedFirst) {
+            QTRY_VERIFY(counter.paints > 0);
+            QCOMPARE(RunTexts(*label_).join(""), QString("Old one"));
+        }
+        counter.paints = 0;
+        value = "two";
+        label_->SetText(QStringList{sameText ? "Old <V1>" : "New <V1>"});
+        QCOMPARE(counter.paints, paintsAtOnce);
+        QTRY_COMPARE(RunTexts(*label_).join(""), shown);
     }
 };
 

@@ -1,4 +1,7 @@
 // The editable table: its keys, rows, pick list, sort, load and save, focus and scaling.
+#include <QScrollBar>
+
+#include "paint_counter.h"
 #include "qtest_suites.h"
 #include "xgrid_test_support.h"
 
@@ -501,6 +504,45 @@ private slots:
         QCOMPARE(form.grid->geometry(), QRect(10, 60, 840, 330));
         QCOMPARE(form.grid->TitleRowHeight(), (3 * letterHeight / 2 + 4) * 2);
         QCOMPARE(form.grid->font().pointSize(), RoundHalfEven(points * 3LL, 2LL));
+    }
+
+    // Screens size their grids before showing them in a window already on screen: such a grid
+    // lays out once, scrolls as one sized on screen, and nothing repaints it after its first paint.
+    void sizedBeforeShowing()
+    {
+        const QStringList display{"Start\rof a long period|2|2|10||F|F||-1|0|", kEndDate, kAmount};
+        const auto size = [](TXGrid& grid) {
+            grid.SetTitleLines(2);
+            grid.SetDefaultRowHeight(28);
+            grid.SetColWidths(0, 250);
+            grid.SetColWidths(1, 200);
+            grid.SetColWidths(2, 150);
+        };
+        GridForm early(display, 21);
+        early.grid->hide();
+        QVERIFY(early.Show());
+        size(*early.grid);
+        PaintCounter counter;
+        early.grid->viewport()->installEventFilter(&counter);
+        early.grid->show();
+        QTRY_VERIFY(counter.paints > 0);
+        const int firstPaints = counter.paints;
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, firstPaints);
+
+        GridForm late(display, 21);
+        QVERIFY(late.Show());
+        size(*late.grid);
+        QTest::qWait(50);
+        QVERIFY(early.grid->verticalScrollBar()->maximum() > 0);
+        QVERIFY(early.grid->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(early.grid->verticalScrollBar()->maximum(), late.grid->verticalScrollBar()->maximum());
+        QCOMPARE(early.grid->horizontalScrollBar()->maximum(), late.grid->horizontalScrollBar()->maximum());
+        QCOMPARE(early.grid->viewport()->geometry(), late.grid->viewport()->geometry());
+        QCOMPARE(early.grid->horizontalHeader()->height(), late.grid->TitleRowHeight());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(early.grid->columnViewportPosition(c), late.grid->columnViewportPosition(c));
+        QCOMPARE(early.grid->rowViewportPosition(20), late.grid->rowViewportPosition(20));
     }
 
     // Scaling and resizing move the grid as one control, not its editor or title row.
