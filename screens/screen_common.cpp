@@ -35,6 +35,19 @@ void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons)
 
 bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
 
+TAnswer YesEndsTheClaim(QObject* sender, int noItem)
+{
+    if (Backtracking())
+        return TAnswer::Stay;
+    if (AnsweredYes(sender)) {
+        if (!EndClaim())
+            return TAnswer::Stay;
+    } else {
+        ScreenItem = noItem;
+    }
+    return TAnswer::Go;
+}
+
 bool EmptiedPersonMayGo(int group, const char* question)
 {
     if (!FrameWnd)

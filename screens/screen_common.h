@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include "child_form.h"
 #include "screen_builder.h"
 
 class QGroupBox;
@@ -44,6 +45,9 @@ void LeaveForNextSection();
 // No claim can be made through the tax system: every FTB answer goes (after asking, when there are
 // any) and the interview leaves for the next section. False when the user kept the data.
 bool EndClaim();
+// The question whose Yes means no claim can be made: Yes ends the claim (the user who keeps the
+// data stays on the question); No goes on to `noItem`.
+TAnswer YesEndsTheClaim(QObject* sender, int noItem);
 
 // A stored person (the open worksheet of `group`) whose every detail was emptied on their details
 // screen is a deletion: it is confirmed with `question` and the deletion check of the group (which

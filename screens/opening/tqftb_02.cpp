@@ -37,15 +37,4 @@ void TQFTB_02::FormShow()
 }
 
 // Yes: no claim can be made through the tax system this year, so nothing entered for it is kept.
-TAnswer TQFTB_02::Answer(QObject* Sender)
-{
-    if (common::Backtracking())
-        return TAnswer::Stay;
-    if (common::AnsweredYes(Sender)) {
-        if (!common::EndClaim())
-            return TAnswer::Stay;  // the user kept the data: stay on the question
-    } else {
-        ScreenItem += 1;
-    }
-    return TAnswer::Go;
-}
+TAnswer TQFTB_02::Answer(QObject* Sender) { return common::YesEndsTheClaim(Sender, ScreenItem + 1); }

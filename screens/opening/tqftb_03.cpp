@@ -37,15 +37,4 @@ void TQFTB_03::FormShow()
 }
 
 // Yes: the claim belongs with the FAO, so nothing entered for a tax claim is kept.
-TAnswer TQFTB_03::Answer(QObject* Sender)
-{
-    if (common::Backtracking())
-        return TAnswer::Stay;
-    if (common::AnsweredYes(Sender)) {
-        if (!common::EndClaim())
-            return TAnswer::Stay;  // the user kept the data: stay on the question
-    } else {
-        ScreenItem = 8;
-    }
-    return TAnswer::Go;
-}
+TAnswer TQFTB_03::Answer(QObject* Sender) { return common::YesEndsTheClaim(Sender, 8); }
