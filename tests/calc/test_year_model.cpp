@@ -202,9 +202,13 @@ TEST_F(YearModelTests, LanesOfTheLargeFamilyAreOrderedAndDisjoint)
             EXPECT_GE(band.first, next) << lane.title;
             EXPECT_LE(band.first, band.last) << lane.title;
             EXPECT_LE(band.last, kIncomeYearLastDay) << lane.title;
-            if (lane.owner == LaneOwner::Dependant) EXPECT_EQ(band.first, next) << lane.title;
+            if (lane.owner == LaneOwner::Dependant) {
+                EXPECT_EQ(band.first, next) << lane.title;
+            }
             next = band.last + 1;
         }
-        if (lane.owner == LaneOwner::Dependant) EXPECT_EQ(next, kIncomeYearLastDay + 1) << lane.title;
+        if (lane.owner == LaneOwner::Dependant) {
+            EXPECT_EQ(next, kIncomeYearLastDay + 1) << lane.title;
+        }
     }
 }

@@ -19,7 +19,7 @@ ScreenScript AmountScreen(int tag)
                 money.NumericType = TNumericType::ntCurrency;
                 build::TaxEdit(s, "TEAmount", QRect(300, 100, 100, 21), tag, money);
             },
-            {}};
+            {}, {}, {}};
 }
 
 // Installs a leave check that refuses with a message while `refuse` is set.
