@@ -242,7 +242,9 @@ private slots:
                                    ScreenItem = s == FrameWnd->BtnYes ? 6 : 7;
                                    PostShowScreen(FrameWnd);
                                };
-                           }};
+                           },
+                           {},
+                           {}};
         f.Start(7805);
         QVERIFY(f.frame->BtnYes->isVisible());
         QVERIFY(f.frame->BtnNo->isVisible());
