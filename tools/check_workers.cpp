@@ -73,7 +73,7 @@ struct Worker {
     pid_t pid = -1;
     int toWorker = -1;
     int fromWorker = -1;
-    std::optional<std::size_t> busyWith;
+    std::deque<std::size_t> busyWith;  // handed over, answers still to come, in order
     std::string buffer;
 };
 
@@ -115,7 +115,7 @@ bool Spawn(Worker& w, const std::vector<ClientEntry>& entries, std::vector<Worke
     w.pid = pid;
     w.toWorker = down[1];
     w.fromWorker = up[0];
-    w.busyWith.reset();
+    w.busyWith.clear();
     w.buffer.clear();
     return true;
 }
@@ -166,18 +166,21 @@ std::vector<ClientResult> CheckInWorkers(const std::vector<ClientEntry>& entries
         throw std::runtime_error(std::string("cannot start a worker process: ") + std::strerror(errno));
     }
 
+    // Each worker holds the next file while it checks one, so that it never waits on this
+    // process between two files.
+    constexpr std::size_t kInFlight = 2;
     const auto feed = [&](Worker& w) {
-        if (queue.empty()) {
-            CloseFd(w.toWorker);  // the worker ends once it has read everything
-            return;
-        }
-        const std::size_t index = queue.front();
-        if (WriteAll(w.toWorker, std::to_string(index) + "\n")) {
+        while (w.toWorker >= 0 && w.busyWith.size() < kInFlight && !queue.empty()) {
+            const std::size_t index = queue.front();
+            if (!WriteAll(w.toWorker, std::to_string(index) + "\n")) {
+                CloseFd(w.toWorker);
+                return;
+            }
             queue.pop_front();
-            w.busyWith = index;
-        } else {
-            CloseFd(w.toWorker);
+            w.busyWith.push_back(index);
         }
+        if (queue.empty())
+            CloseFd(w.toWorker);  // the worker ends once it has read everything
     };
     for (Worker& w : workers) {
         if (w.pid > 0) feed(w);
@@ -212,26 +215,31 @@ std::vector<ClientResult> CheckInWorkers(const std::vector<ClientEntry>& entries
                     std::optional<ClientResult> result;
                     if (!answer.is_discarded() && answer.contains("result"))
                         result = ClientResultFromJson(answer["result"]);
-                    if (!w.busyWith) continue;  // an answer nobody asked for
+                    if (w.busyWith.empty()) continue;  // an answer nobody asked for
+                    const std::size_t index = w.busyWith.front();
+                    w.busyWith.pop_front();
                     if (result) {
-                        results[*w.busyWith] = std::move(*result);
+                        results[index] = std::move(*result);
                     } else {
-                        results[*w.busyWith].state = ClientState::CannotOpen;
-                        results[*w.busyWith].reason = kWorkerFailedReason;
+                        results[index].state = ClientState::CannotOpen;
+                        results[index].reason = kWorkerFailedReason;
                     }
-                    w.busyWith.reset();
                     if (progress) progress(++done, entries.size());
                     feed(w);
                 }
                 continue;
             }
-            // The worker ended: what it held counts as failed, and a new one takes the rest.
-            const bool lost = w.busyWith.has_value();
-            if (w.busyWith) {
-                results[*w.busyWith].state = ClientState::CannotOpen;
-                results[*w.busyWith].reason = kWorkerFailedReason;
-                w.busyWith.reset();
+            // The worker ended: the file it was on counts as failed, the ones it had not begun go
+            // back to the queue, and a new worker takes the rest.
+            const bool lost = !w.busyWith.empty();
+            if (lost) {
+                const std::size_t index = w.busyWith.front();
+                w.busyWith.pop_front();
+                results[index].state = ClientState::CannotOpen;
+                results[index].reason = kWorkerFailedReason;
                 if (progress) progress(++done, entries.size());
+                queue.insert(queue.begin(), w.busyWith.begin(), w.busyWith.end());
+                w.busyWith.clear();
             }
             Reap(w);
             if (lost && !queue.empty() && Spawn(w, entries, workers)) feed(w);
