@@ -76,7 +76,7 @@ public:
     {
         NextHook = [](QObject*) { ScreenItem = ScreenItem == 10 ? 11 : 10; };
         LeaveHook = [](QObject*, TCloseAction&) {
-            if (FrameWnd->Backtracking || !MayLeave)
+            if (FrameWnd->Backtracking() || !MayLeave)
                 return;
             MayLeave = !FieldFilled(1999);  // a check that passes
         };

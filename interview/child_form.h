@@ -71,6 +71,10 @@ public:
     // keeps it, after the screen has told the user why. MayLeave is true before each call.
     virtual bool CanLeave();
 
+    // A pick in the side panel's navigator (the picked screen is requested by then) or in the
+    // free-form list (FreeFormSelection and PickedFreeFormKey tell which entry).
+    virtual void ListPicked() {}
+
     // Runs when the frame shows the screen, and again when the frame loads another worksheet into
     // it; screens show the frame's Yes and No buttons here.
     virtual void FormShow() {}

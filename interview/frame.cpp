@@ -32,6 +32,8 @@
 
 TFrameWnd* FrameWnd = nullptr;
 
+TScreenHost* Host() { return FrameWnd; }
+
 namespace {
 
 // Resets a flag on every way out of a handler.
@@ -85,7 +87,7 @@ TFrameWnd::TFrameWnd(QWidget* parent, TScreenTable screens) : QWidget(parent), s
     ClientPanel->setAccessibleName(QStringLiteral("Question"));
     BuildButtonBar();
 
-    Backtracking = false;
+    backtracking_ = false;
     LoadLogo();
     ListHook = nullptr;
     currentSection_ = -1;
@@ -144,7 +146,7 @@ void TFrameWnd::ShowRequestedScreen()
         resizePending_ = false;
     } else if (ScreenNumberChanges() && !CanLeaveScreen()) {
         StayOnScreen();
-        Backtracking = false;
+        backtracking_ = false;
         pendingPersons_.reset();
         return;
     }
@@ -182,7 +184,7 @@ void TFrameWnd::ShowRequestedScreen()
     // No screen: the interview leaves the module here.
     if (!screen_) {
         failedScreenIndex_ = number;
-        Backtracking = false;
+        backtracking_ = false;
         emit closeMainWindow(kClosedOutsideModule);
         return;
     }
@@ -192,10 +194,10 @@ void TFrameWnd::ShowRequestedScreen()
     ++screensShown_;
     if (!fcOutlookBar1->isHidden())
         SyncNavigator(*fcOutlookBar1, number);
-    const bool pushed = !Backtracking && (ScreenSection != currentSection_ || ScreenItem != currentItem_);
+    const bool pushed = !backtracking_ && (ScreenSection != currentSection_ || ScreenItem != currentItem_);
     if (pushed)
         PushHistory(number);
-    Backtracking = false;
+    backtracking_ = false;
     currentSection_ = ScreenSection;
     currentItem_ = ScreenItem;
     Label1->setText(QString::number(number));
@@ -396,7 +398,7 @@ void TFrameWnd::CloseFrame()
     fcOutlookBar1->hide();
     currentSection_ = -1;
     currentItem_ = -1;
-    Backtracking = false;
+    backtracking_ = false;
     historyPersons_.clear();
     pendingPersons_.reset();
 }
@@ -552,13 +554,13 @@ void TFrameWnd::BtnPrevClick()
     const int shown = screensShown_;
     ScreenSection = previous / 100;
     ScreenItem = previous % 100;
-    Backtracking = true;
+    backtracking_ = true;
     ShowScreen();
     if (screensShown_ == shown && ScreenShowing) {  // the screen refused to be left
         ScreenHistory.push_back(current);
         if (currentPersons)
             historyPersons_.push_back(*currentPersons);
-        Backtracking = false;
+        backtracking_ = false;
         pendingPersons_.reset();
     }
 }
@@ -599,3 +601,18 @@ void TFrameWnd::MakeCheckBoxesExclusive(QCheckBox* box, QCheckBox* partner)
     if (box && partner && partner != box && box->isChecked())
         partner->setChecked(false);
 }
+
+// --- What a screen may ask of the frame ------------------------------------------------------------
+
+void TFrameWnd::RequestShowScreen() { PostShowScreen(this); }
+
+void TFrameWnd::ShowYesNoButtons()
+{
+    BtnYes->show();
+    BtnNo->show();
+    BtnNext->hide();
+}
+
+bool TFrameWnd::IsYesButton(const QObject* sender) const { return sender && sender == BtnYes; }
+
+void TFrameWnd::HideMoreButton() { BtnIntHelp->hide(); }

@@ -16,6 +16,7 @@
 #include "child_form.h"
 #include "field_store.h"
 #include "screen_factory.h"
+#include "screen_host.h"
 
 class QCheckBox;
 class QLabel;
@@ -34,12 +35,7 @@ using TTagInspectorFactory = std::function<QWidget*(QWidget* owner)>;
 constexpr int kFrameDesignWidth = 792;
 constexpr int kFrameDesignHeight = 537;
 
-// The field that names the screen on which Prev is refused (set by the completion screen).
-constexpr int kPrevRefusedTag = 1281;
-// The worksheet list's last entry, which opens a new worksheet.
-inline constexpr const char* kCreateWorksheetEntry = "** Create new worksheet **";
-
-class TFrameWnd : public QWidget {
+class TFrameWnd : public QWidget, public TScreenHost {
     Q_OBJECT
 public:
     // `screens` is the factory table; the module's own unless a test brings its screens.
@@ -57,9 +53,9 @@ public:
     // the main window's autosave does not store it.
     bool LeaveCheckPending() const;
     // Copies every bound control of the current screen into the field store.
-    void StoreScreen();
+    void StoreScreen() override;
     // Copies the field store into every bound control of the current screen.
-    void LoadScreen();
+    void LoadScreen() override;
     // Rescales the client panel and the current screen to the frame's size.
     void RescaleClient();
     // Ends the run's use of the frame (the module's FreeDLLResources): closes an open worksheet
@@ -70,37 +66,45 @@ public:
     int CurrentSection() const { return currentSection_; }
     int CurrentItem() const { return currentItem_; }
     int FailedScreenIndex() const { return failedScreenIndex_; }
-    // True while Prev re-shows a screen from the history; answer handlers and leave checks then
-    // return at once.
-    bool Backtracking = false;
+    bool Backtracking() const override { return backtracking_; }
+    void RequestShowScreen() override;
+
+    // --- The buttons a screen may change ------------------------------------------------------------
+    void ShowYesNoButtons() override;
+    bool IsYesButton(const QObject* sender) const override;
+    void HideMoreButton() override;
 
     // --- Worksheets -------------------------------------------------------------------------------
-    void OpenWorksheetGroup(int group);               // on a new worksheet
-    void OpenWorksheetGroupAt(int group, int number);  // on worksheet `number` (1-based)
+    void OpenWorksheetGroup(int group) override;               // on a new worksheet
+    void OpenWorksheetGroupAt(int group, int number) override;  // on worksheet `number` (1-based)
     // Writes the worksheet fields back as the current worksheet (when a group is open).
-    void SaveWorksheet();
-    void CloseWorksheetGroup();
-    void LoadWorksheetDirect(int group, int number);
-    void SaveWorksheetDirect(int group, int number);
-    int GetWorksheetNumber() const;
+    void SaveWorksheet() override;
+    void CloseWorksheetGroup() override;
+    void LoadWorksheetDirect(int group, int number) override;
+    void SaveWorksheetDirect(int group, int number) override;
+    int GetWorksheetNumber() const override;
     void SetWorksheetNumber(int number);
     // A worksheet group is open on the current screen (the screen carries the worksheet marker).
     bool WorksheetGroupOpen() const;
-    const QStringList& WorksheetNames() const { return worksheetNames_; }
+    const QStringList& WorksheetNames() const override { return worksheetNames_; }
+    void ShowWorksheetPanel(const QString& listName) override;
+    void HideWorksheetPanel() override;
     int SelectedWorksheet() const { return selectedWorksheet_; }
     TWorksheetDeletionCheck ConfirmWorksheetDeletion;  // the deletion-integrity check; unset: allowed
 
     // --- Free-form list panel -------------------------------------------------------------------
     // "PanelFreeFormSelect" or "PanelFTBNavigator" configures and shows the panel, an empty name
     // hides it. Clears the selection and the delete message: set the message afterwards.
-    void ShowFreeFormPanel(const QString& name);
-    QString FreeFormSelection() const { return freeFormSelection_; }
-    QString FreeFormPanelName() const { return freeFormPanelName_; }
-    void SetFreeFormDeleteMessage(const std::string& message) { freeFormDeleteMessage_ = message; }
+    void ShowFreeFormPanel(const QString& name) override;
+    QString FreeFormSelection() const override { return freeFormSelection_; }
+    QString FreeFormPanelName() const override { return freeFormPanelName_; }
+    void SetFreeFormDeleteMessage(const std::string& message) override { freeFormDeleteMessage_ = message; }
+    void SetFreeFormEntries(const std::vector<TFreeFormEntry>& entries) override;
+    void SelectFreeFormKey(int key) override;
+    std::optional<int> PickedFreeFormKey() const override;
+    TNavigatorBar* Navigator() const override { return fcOutlookBar1; }
 
-    // Checking `box` unchecks `partner`, and nothing else: a pair such as Male/Female may share its
-    // parent with other boxes.
-    void MakeCheckBoxesExclusive(QCheckBox* box, QCheckBox* partner);
+    void MakeCheckBoxesExclusive(QCheckBox* box, QCheckBox* partner) override;
 
     // The current history entry takes the person pointers now in force: a screen that switched to
     // another person (a pick list) is shown with that person when Prev comes back to it.
@@ -260,6 +264,7 @@ private:
     // Set by Prev: the pointers to put in force once the current screen has been left and stored.
     std::optional<HistoryPersons> pendingPersons_;
 
+    bool backtracking_ = false;     // Prev is re-showing a screen from the history
     bool navigating_ = false;       // Next or Prev is at work: their clicks are ignored
     bool showing_ = false;          // ShowScreen is at work
     bool showRequested_ = false;    // a show-screen message came while ShowScreen was at work

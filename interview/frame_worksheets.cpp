@@ -3,6 +3,7 @@
 // panel of the side panel.
 #include <QListWidget>
 #include <QPushButton>
+#include <QVariant>
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr int kFreeFormKeyRole = Qt::UserRole + 1;  // the screen's key of a free-form entry
 constexpr int kNameTag = 710;
 const char* const kDefaultWorksheetName = "Worksheet No.";
 
@@ -403,6 +405,47 @@ void TFrameWnd::ShowFreeFormPanel(const QString& name)
     PanelFreeFormSelect->show();
 }
 
+void TFrameWnd::SetFreeFormEntries(const std::vector<TFreeFormEntry>& entries)
+{
+    ListBoxFFS->clear();
+    for (const TFreeFormEntry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text, ListBoxFFS);
+        item->setData(kFreeFormKeyRole, entry.key);
+    }
+    ListBoxFFS->addItem(QString::fromLatin1(kCreateWorksheetEntry));
+    ListBoxFFS->setCurrentRow(-1);
+}
+
+void TFrameWnd::SelectFreeFormKey(int key)
+{
+    for (int row = 0; row < ListBoxFFS->count(); ++row) {
+        const QVariant data = ListBoxFFS->item(row)->data(kFreeFormKeyRole);
+        if (data.isValid() && data.toInt() == key) {
+            ListBoxFFS->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+std::optional<int> TFrameWnd::PickedFreeFormKey() const
+{
+    if (freeFormSelection_.isEmpty())
+        return std::nullopt;
+    const QListWidgetItem* item = ListBoxFFS->currentItem();
+    const QVariant data = item ? item->data(kFreeFormKeyRole) : QVariant();
+    if (!data.isValid())
+        return std::nullopt;
+    return data.toInt();
+}
+
+void TFrameWnd::ShowWorksheetPanel(const QString& listName)
+{
+    ActionPanel->show();
+    lstPickList->setAccessibleName(listName);
+}
+
+void TFrameWnd::HideWorksheetPanel() { ActionPanel->hide(); }
+
 void TFrameWnd::ListBoxFFSClick(int index)
 {
     const QListWidgetItem* item = ListBoxFFS->item(index);
@@ -413,6 +456,9 @@ void TFrameWnd::ListBoxFFSClick(int index)
     if (ListHook) {
         const TNotifyHook hook = ListHook;
         hook(ListBoxFFS);
+        RecordHistoryPersons();
+    } else if (screen_) {
+        screen_->ListPicked();
         RecordHistoryPersons();
     }
     if (ListBoxFFS)

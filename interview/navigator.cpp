@@ -131,6 +131,8 @@ void NavigateFromEntry(TFrameWnd& frame, int index)
     if (ListHook) {
         const TNotifyHook hook = ListHook;  // the hook may replace itself
         hook(&frame);
+    } else if (TChildForm* screen = frame.CurrentScreen()) {
+        screen->ListPicked();
     }
     frame.ShowScreen();
 }

@@ -17,7 +17,7 @@
 #include "data_clearing.h"
 #include "date_text.h"
 #include "deletion_integrity.h"
-#include "frame.h"
+#include "screen_host.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "screen_protocol.h"
@@ -33,7 +33,7 @@ void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons)
     form->SetIconKind(iconKind);
 }
 
-bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
+bool Backtracking() { return Host() && Host()->Backtracking(); }
 
 TAnswer YesEndsTheClaim(QObject* sender, int noItem)
 {
@@ -50,32 +50,34 @@ TAnswer YesEndsTheClaim(QObject* sender, int noItem)
 
 bool EmptiedPersonMayGo(int group, const char* question)
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return true;
-    const int number = FrameWnd->GetWorksheetNumber();
-    const int stored = static_cast<int>(FrameWnd->WorksheetNames().size()) - 1;
+    const int number = host->GetWorksheetNumber();
+    const int stored = static_cast<int>(host->WorksheetNames().size()) - 1;
     if (number < 1 || number > stored)
         return true;
     const PromptAnswer answer =
         CurrentPrompts().Message(PromptIcon::Question, PromptButtons::YesNo, PromptAnswer::Yes, "Confirm", question);
     if (answer == PromptAnswer::Yes && ConfirmWorksheetDeletion(group, number))
         return true;
-    FrameWnd->LoadScreen();
+    host->LoadScreen();
     return false;
 }
 
 void ShowYesNo()
 {
-    if (!FrameWnd)
-        return;
-    FrameWnd->BtnYes->show();
-    FrameWnd->BtnNo->show();
-    FrameWnd->BtnNext->hide();
+    if (TScreenHost* host = Host())
+        host->ShowYesNoButtons();
 }
 
-bool AnsweredYes(const QObject* sender) { return FrameWnd && sender == FrameWnd->BtnYes; }
+bool AnsweredYes(const QObject* sender) { return Host() && Host()->IsYesButton(sender); }
 
-void ShowRequestedScreen() { PostShowScreen(FrameWnd); }
+void ShowRequestedScreen()
+{
+    if (TScreenHost* host = Host())
+        host->RequestShowScreen();
+}
 
 void LeaveForNextSection()
 {

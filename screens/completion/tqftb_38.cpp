@@ -73,9 +73,9 @@ std::string Upper(std::string text)
     return text;
 }
 
-bool Backtracking() { return FrameWnd && FrameWnd->Backtracking; }
+bool Backtracking() { return Host() && Host()->Backtracking(); }
 
-TNavigatorBar* NavigatorBar() { return FrameWnd ? FrameWnd->fcOutlookBar1 : nullptr; }
+TNavigatorBar* NavigatorBar() { return Host() ? Host()->Navigator() : nullptr; }
 
 TPageViewer& ClaimAccountViewer()
 {

@@ -1,11 +1,10 @@
 #include "maintenance_common.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "field_store.h"
-#include "frame.h"
+#include "screen_host.h"
 #include "maintenance.h"
 #include "maintenance_progress.h"
 #include "prompts.h"
@@ -24,9 +23,6 @@ namespace {
 const char* const kAddPayerCaption = "Add Maintenance Payer";
 const char* const kAddPayerPrompt = "Enter the name of the new payer below:";
 const char* const kPayerTooLong = "Payer name cannot be longer than 30 characters";
-
-// Where each picker entry keeps its person's index.
-constexpr int kPersonIndexRole = Qt::UserRole + 1;
 
 const char* const kNoDeleteText =
     "You can not delete maintenance worksheets from this panel, to delete a worksheet select \"No\" for \"Received "
@@ -115,49 +111,35 @@ std::vector<Person> RelevantDependants()
 
 void ShowPersonPicker(const std::vector<Person>& people)
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return;
-    FrameWnd->ShowFreeFormPanel(QStringLiteral("PanelFreeFormSelect"));
-    FrameWnd->SetFreeFormDeleteMessage(kNoDeleteText);
-    QListWidget* list = FrameWnd->ListBoxFFS;
-    list->clear();
-    for (const Person& person : people) {
-        auto* item = new QListWidgetItem(FromWin1252(person.name), list);
-        item->setData(kPersonIndexRole, person.index);
-    }
-    list->addItem(QString::fromLatin1(kCreateWorksheetEntry));
-    list->setCurrentRow(-1);
+    host->ShowFreeFormPanel(QStringLiteral("PanelFreeFormSelect"));
+    host->SetFreeFormDeleteMessage(kNoDeleteText);
+    std::vector<TFreeFormEntry> entries;
+    entries.reserve(people.size());
+    for (const Person& person : people)
+        entries.push_back({FromWin1252(person.name), person.index});
+    host->SetFreeFormEntries(entries);
 }
 
 void SelectInPersonPicker(int index)
 {
-    if (!FrameWnd)
-        return;
-    QListWidget* list = FrameWnd->ListBoxFFS;
-    for (int row = 0; row < list->count(); ++row) {
-        const QVariant data = list->item(row)->data(kPersonIndexRole);
-        if (data.isValid() && data.toInt() == index) {
-            list->setCurrentRow(row);
-            return;
-        }
-    }
+    if (TScreenHost* host = Host())
+        host->SelectFreeFormKey(index);
 }
 
 std::optional<int> PickedPerson()
 {
-    if (!FrameWnd || FrameWnd->FreeFormSelection().isEmpty())
-        return std::nullopt;
-    const QListWidgetItem* item = FrameWnd->ListBoxFFS->currentItem();
-    const QVariant data = item ? item->data(kPersonIndexRole) : QVariant();
-    if (!data.isValid())
-        return std::nullopt;
-    return data.toInt();
+    TScreenHost* host = Host();
+    return host ? host->PickedFreeFormKey() : std::nullopt;
 }
 
 void HidePersonPicker()
 {
-    if (FrameWnd && FrameWnd->FreeFormPanelName() == QLatin1String("PanelFreeFormSelect"))
-        FrameWnd->ShowFreeFormPanel(QString());
+    TScreenHost* host = Host();
+    if (host && host->FreeFormPanelName() == QLatin1String("PanelFreeFormSelect"))
+        host->ShowFreeFormPanel(QString());
 }
 
 QTextEdit* BuildListedQuestion(QWidget* parent, QRect geometry, const QString& question)

@@ -33,7 +33,7 @@ ScreenScript RefusingScreen(int tag, const bool& refuse, int& checks)
     script.show = [&refuse, &checks](TChildForm*) {
         LeaveHook = [&refuse, &checks](QObject*, TCloseAction&) {
             ++checks;
-            if (FrameWnd->Backtracking || !MayLeave)
+            if (FrameWnd->Backtracking() || !MayLeave)
                 return;
             if (refuse) {
                 ShowError("Please enter the amount.");
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(f.ShownNumber(), 7804);
         QCOMPARE(History(), (std::vector<std::int32_t>{7803, 7804}));
         QCOMPARE(checks, 1);
-        QVERIFY(!f.frame->Backtracking);
+        QVERIFY(!f.frame->Backtracking());
         QVERIFY(f.prompts.Shown().empty());
 
         // Going forward again adds the screen once more.
@@ -191,7 +191,7 @@ private slots:
         QTest::mouseClick(f.frame->BtnPrev, Qt::LeftButton);
         QCOMPARE(f.ShownNumber(), 7804);
         QCOMPARE(History(), (std::vector<std::int32_t>{7803, 7804}));
-        QVERIFY(!f.frame->Backtracking);
+        QVERIFY(!f.frame->Backtracking());
     }
 
     void prevRefusedOnTheMarkedScreen_data()

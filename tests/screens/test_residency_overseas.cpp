@@ -280,7 +280,7 @@ void TestResidencyOverseas::overseasPeriodsGoingBack()
     QCOMPARE(f.Shown(), shown);
     QCOMPARE(f.PromptTexts(), texts);
     QVERIFY(MayLeave);
-    QVERIFY(!f.frame->Backtracking);
+    QVERIFY(!f.frame->Backtracking());
     if (shown == 7814) {
         // Still there with the history intact, so a later Prev leaves once the table is mended.
         QCOMPARE(ScreenHistory, (std::vector<std::int32_t>{7813, 7814}));
