@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 #include <QWidget>
@@ -70,6 +71,10 @@ public:
     // Asked on every attempt to leave the screen (the requested screen has been set by then); false
     // keeps it, after the screen has told the user why. MayLeave is true before each call.
     virtual bool CanLeave();
+
+    // The answer given to the screen's question (its first label) with the frame's Yes and No
+    // buttons, as the file keeps it; none on a screen answered otherwise or not answered yet.
+    virtual std::optional<bool> ButtonAnswer() const { return std::nullopt; }
 
     // A pick in the side panel's navigator (the picked screen is requested by then) or in the
     // free-form list (FreeFormSelection and PickedFreeFormKey tell which entry).

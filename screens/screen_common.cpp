@@ -17,6 +17,7 @@
 #include "data_clearing.h"
 #include "date_text.h"
 #include "deletion_integrity.h"
+#include "field_store.h"
 #include "screen_host.h"
 #include "prompts.h"
 #include "run_state.h"
@@ -72,6 +73,23 @@ void ShowYesNo()
 }
 
 bool AnsweredYes(const QObject* sender) { return Host() && Host()->IsYesButton(sender); }
+
+std::optional<bool> StoredYesNo(int tag)
+{
+    const std::string value = GetFieldStr(tag);
+    if (value == "1")
+        return true;
+    if (value == "0")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<bool> StoredCheck(int tag)
+{
+    if (FieldEmpty(tag))
+        return std::nullopt;
+    return FieldChecked(tag);
+}
 
 void ShowRequestedScreen()
 {

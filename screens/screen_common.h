@@ -37,6 +37,10 @@ bool Backtracking();
 void ShowYesNo();
 // The answer came from the frame's Yes button.
 bool AnsweredYes(const QObject* sender);
+// A Yes/No answer the file keeps as "1" or "0" in `tag`; none while it holds neither.
+std::optional<bool> StoredYesNo(int tag);
+// A Yes/No answer the file keeps as the check box field `tag`; none before it is first stored.
+std::optional<bool> StoredCheck(int tag);
 // Asks the frame to show ScreenSection/ScreenItem once the current handler has returned.
 void ShowRequestedScreen();
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "screen_factory.h"
 #include "screen_protocol.h"
 #include "screen_table.h"
+#include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
 #include "xgrid.h"
@@ -136,6 +138,29 @@ private:
     bool changed_;
 };
 
+// A label's words as its last drawing pass placed them, a line break read as a blank.
+QString LabelWords(TTextLbl* label)
+{
+    QImage canvas(label->size(), QImage::Format_RGB32);
+    label->render(&canvas);
+    QString words;
+    int lineTop = -1;
+    for (const PlacedRun& run : label->Runs()) {
+        if (lineTop >= 0 && run.rect.top() != lineTop)
+            words += QLatin1Char(' ');
+        lineTop = run.rect.top();
+        words += run.text;
+    }
+    return words.simplified();
+}
+
+// The question a screen answered with the frame's Yes and No buttons asks: its first label.
+QString ButtonQuestion(TChildForm& screen)
+{
+    auto* label = screen.findChild<TTextLbl*>(QStringLiteral("TextLbl1"));
+    return label ? LabelWords(label) : QString();
+}
+
 QString PersonName(int group, int index)
 {
     LoadWorksheetQuiet(group, index + 1);
@@ -208,6 +233,10 @@ std::vector<AnswerGroup> CollectScreenAnswers()
                     if (question.isEmpty() || !shown) continue;
                     // A choice whose words are its own answer ("Full care") stands alone.
                     add(question, question == *shown ? QString() : *shown);
+                }
+                if (const std::optional<bool> yes = screen->ButtonAnswer()) {
+                    const QString question = ButtonQuestion(*screen);
+                    if (!question.isEmpty()) add(question, *yes ? QStringLiteral("Yes") : QStringLiteral("No"));
                 }
             }
         }

@@ -200,8 +200,10 @@ std::vector<Block> SummaryBlocks(const YearModel& model)
             // A table's rows each on a line of their own under its question.
             const QStringList rows = answer.answer.split(QLatin1Char('\n'));
             if (rows.size() == 1) {
+                // "Absent without consent: No", but "Did you have a spouse …? Yes".
+                const QString between = answer.question.endsWith(QLatin1Char('?')) ? QStringLiteral(" ") : QStringLiteral(": ");
                 blocks.push_back({Block::Indented, answer.answer.isEmpty() ? answer.question
-                                                                           : answer.question + QStringLiteral(": ") + answer.answer});
+                                                                           : answer.question + between + answer.answer});
                 continue;
             }
             blocks.push_back({Block::Indented, answer.question + QLatin1Char(':')});

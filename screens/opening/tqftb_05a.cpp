@@ -56,6 +56,8 @@ void TQFTB_05a::FormShow()
     common::ShowYesNo();
 }
 
+std::optional<bool> TQFTB_05a::ButtonAnswer() const { return common::StoredYesNo(kHadSpouse); }
+
 TAnswer TQFTB_05a::Answer(QObject* Sender)
 {
     if (common::Backtracking())

@@ -11,6 +11,7 @@ class TQFTB_05a : public TChildForm {
 public:
     TQFTB_05a();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* RolloverLbl = nullptr;

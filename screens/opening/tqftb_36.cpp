@@ -55,6 +55,8 @@ void TQFTB_36::FormShow()
     common::ShowYesNo();
 }
 
+std::optional<bool> TQFTB_36::ButtonAnswer() const { return common::StoredYesNo(kResidentWholeYear); }
+
 // Resident all year: the residency table has nothing to say, so Yes clears it (after asking) and
 // goes past it; a user who keeps the table goes to it to review it.
 TAnswer TQFTB_36::Answer(QObject* Sender)

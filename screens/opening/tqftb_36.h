@@ -12,6 +12,7 @@ public:
     TQFTB_36();
 
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
     TAnswer Answer(QObject* Sender) override;
 
     TTextLbl* TextLbl1 = nullptr;          // the question

@@ -60,6 +60,8 @@ void TQFTB_41::FormShow()
     common::ShowYesNo();
 }
 
+std::optional<bool> TQFTB_41::ButtonAnswer() const { return common::StoredCheck(kPermanentDeparture); }
+
 TAnswer TQFTB_41::Answer(QObject* Sender)
 {
     if (common::Backtracking())

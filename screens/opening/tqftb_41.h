@@ -13,6 +13,7 @@ class TQFTB_41 : public TChildForm {
 public:
     TQFTB_41();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLbl2 = nullptr;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +201,33 @@ TEST_F(FtbtoolYear, SummaryHoldsNamesPeriodsAndTheIdentityOnEveryPage)
         ASSERT_EQ(Run("pdftoppm", "-png -r 80 -f 1 -l 1 -singlefile " + Path("summary.pdf") + " " + Path("page1")).code, 0);
         Keep(Path("page1.png"), "summary_page1.png");
     }
+}
+
+// Questions answered with the frame's Yes and No buttons keep their answers in hidden fields; the
+// summary gives them in the screen's own question.
+TEST_F(FtbtoolYear, SummaryHoldsTheAnswersGivenWithYesAndNo)
+{
+    const std::string file = Save(
+        [](Family& f) {
+            SeparatedSingleParent(f);
+            f.Str(1268, "0");
+        },
+        "YESNO.TAX");
+    ASSERT_EQ(Tool("summary " + file + " " + kId + " --pdf " + Path("yesno.pdf")).code, 0);
+    ASSERT_EQ(Run("pdftotext", Path("yesno.pdf") + " " + Path("yesno.txt")).code, 0);
+    std::string text;
+    for (const char c : ReadText(Path("yesno.txt"))) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank) text += c;
+        else if (!text.empty() && text.back() != ' ') text += ' ';
+    }
+    for (const char* answer :
+         {"Did you have a spouse at any time during the period from 1 July 2002 to 30 June 2003? Yes",
+          "Were you an Australian resident for social security purposes or the holder of an approved visa for the "
+          "purposes of FTB for the whole income year 1 July 2002 to 30 June 2003? No"})
+        EXPECT_NE(text.find(answer), std::string::npos) << answer << "\n" << text;
+    // No departure was given, so its question is not answered.
+    EXPECT_EQ(text.find("permanent departure"), std::string::npos);
 }
 
 #endif
