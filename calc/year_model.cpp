@@ -11,16 +11,9 @@
 #include "engine_types.h"
 #include "family_profile.h"
 #include "maintenance.h"
+#include "screen_items.h"
 
 namespace {
-
-// Items of the module's screens (7800 + item) where the answers behind the bands are given.
-namespace item {
-constexpr int ResidentAllYear = 9, ResidencyTable = 10, FaoPeriods = 11, OverseasTable = 14;
-constexpr int SpouseDetails = 18, MaritalQuestions = 20, MaritalTable = 21, BlindPeriods = 24;
-constexpr int DependantDetails = 27, DependantOverseas = 28, PermanentDeparture = 29, DependantIncome = 30;
-constexpr int InitialCircumstances = 32, CircumstanceChanges = 33, PayersList = 39;
-}  // namespace item
 
 struct Verdict {
     BandKind kind;
@@ -48,15 +41,15 @@ std::vector<YearBand> Bands(int from, int to, const std::function<std::optional<
 
 ScreenLink ResidencyScreen(const ClaimantFacts& c)
 {
-    return {c.hasResidencyTable && !c.residentWholeYear ? item::ResidencyTable : item::ResidentAllYear};
+    return {c.hasResidencyTable && !c.residentWholeYear ? items::kResidencyTable : items::kResidentAllYear};
 }
 
 // Where the claimant answered what made a day fail.
 ScreenLink ClaimantCauseScreen(std::string_view test, const ClaimantFacts& c)
 {
-    if (test == "Fao") return {item::FaoPeriods};
+    if (test == "Fao") return {items::kFaoPeriods};
     if (test == "Residency") return ResidencyScreen(c);
-    return {item::OverseasTable};
+    return {items::kOverseasTable};
 }
 
 // Whether the dependant's change-of-circumstance table holds one of `kinds` on or before `x`:
@@ -72,22 +65,22 @@ ScreenLink DependantCauseScreen(std::string_view test, const DependantFacts& dep
 {
     using E = CircumstanceEvent;
     const auto circumstances = [&](std::initializer_list<E> kinds) {
-        return ScreenLink{ChangedBy(dep, kinds, x) ? item::CircumstanceChanges : item::InitialCircumstances, -1, d};
+        return ScreenLink{ChangedBy(dep, kinds, x) ? items::kDependantChanges : items::kDependantInitial, -1, d};
     };
-    if (test == "Permanent Departure") return {item::PermanentDeparture, -1, d};
-    if (test == "Overseas More than 3 years") return {item::DependantOverseas, -1, d};
+    if (test == "Permanent Departure") return {items::kDependantPermanent, -1, d};
+    if (test == "Overseas More than 3 years") return {items::kDependantOverseas, -1, d};
     if (test == "Income Thresholds") {
         // Too old, an income at the limit, or else not studying at an age where study counts.
-        if (AgeAt(dep.birthDate, x) >= 25) return {item::DependantDetails, -1, d};
-        if (!BelowDependantIncomeLimit(dep.ati)) return {item::DependantIncome, -1, d};
+        if (AgeAt(dep.birthDate, x) >= 25) return {items::kDependantDetails, -1, d};
+        if (!BelowDependantIncomeLimit(dep.ati)) return {items::kDependantIncome, -1, d};
         return circumstances({E::StudyStart, E::StudyEnd});
     }
-    if (test == "Alive" || test == "Absent Without consent") return {item::CircumstanceChanges, -1, d};
+    if (test == "Alive" || test == "Absent Without consent") return {items::kDependantChanges, -1, d};
     if (test == "Prescribed education scheme") return circumstances({E::SchemeStart, E::SchemeEnd});
     if (test == "In receipt of Social security") return circumstances({E::SupportStart, E::SupportEnd});
     if (test == "Australian Residency") return circumstances({E::ResidentStart, E::ResidentEnd});
     if (test.starts_with("Shared care")) return circumstances({E::CareChange});
-    return {item::DependantDetails, -1, d};
+    return {items::kDependantDetails, -1, d};
 }
 
 std::string CountedReason(const TDependantPeriod& period)
@@ -110,7 +103,7 @@ void ClaimantLanes(EngineContext& ctx, YearModel& model)
     });
     model.lanes.push_back(std::move(residency));
 
-    YearLane overseas{LaneOwner::Claimant, -1, "You: overseas", {item::OverseasTable}, {}};
+    YearLane overseas{LaneOwner::Claimant, -1, "You: overseas", {items::kOverseasTable}, {}};
     for (const OverseasPeriod& p : c->overseas) {
         if (!p.departure) continue;
         const int back = p.ret.value_or(E);
@@ -124,14 +117,14 @@ void ClaimantLanes(EngineContext& ctx, YearModel& model)
               [](const YearBand& a, const YearBand& b) { return a.first < b.first; });
     if (!overseas.bands.empty()) model.lanes.push_back(std::move(overseas));
 
-    YearLane fao{LaneOwner::Claimant, -1, "You: FTB paid by the FAO", {item::FaoPeriods}, {}};
+    YearLane fao{LaneOwner::Claimant, -1, "You: FTB paid by the FAO", {items::kFaoPeriods}, {}};
     fao.bands = Bands(S, E, [&](int x) -> std::optional<Verdict> {
         if (!engine::FAOPaidAt(ctx, x)) return std::nullopt;
         return Verdict{BandKind::FaoPaid, verdicts::ClaimantReason("Fao"), fao.screen};
     });
     if (!fao.bands.empty()) model.lanes.push_back(std::move(fao));
 
-    YearLane blind{LaneOwner::Claimant, -1, "Blind rate of pension", {item::BlindPeriods}, {}};
+    YearLane blind{LaneOwner::Claimant, -1, "Blind rate of pension", {items::kBlindRateTable}, {}};
     blind.bands = Bands(S, E, [&](int x) -> std::optional<Verdict> {
         if (!engine::BlindPensionAt(ctx, x)) return std::nullopt;
         return Verdict{BandKind::BlindRate, "a blind rate of pension was received", blind.screen};
@@ -142,14 +135,14 @@ void ClaimantLanes(EngineContext& ctx, YearModel& model)
 void PartnerLanes(EngineContext& ctx, YearModel& model)
 {
     const int spouses = ctx.SpouseCount();
-    const ScreenLink marital{spouses > 1 ? item::MaritalTable : item::MaritalQuestions};
+    const ScreenLink marital{spouses > 1 ? items::kMaritalTable : items::kSingleSpouseQuestions};
     std::vector<int> spouseOn(static_cast<std::size_t>(model.last - model.first + 1));
     for (int x = model.first; x <= model.last; ++x) spouseOn[static_cast<std::size_t>(x - model.first)] = engine::SpouseAt(ctx, x);
     const auto spouseAt = [&](int x) { return spouseOn[static_cast<std::size_t>(x - model.first)]; };
 
     for (int s = 0; s < spouses; ++s) {
         const auto spouse = ctx.Spouse(s);
-        YearLane lane{LaneOwner::Spouse, s, spouse->name, {item::SpouseDetails, s, -1}, {}};
+        YearLane lane{LaneOwner::Spouse, s, spouse->name, {items::kSpouseDetails, s, -1}, {}};
         lane.bands = Bands(model.first, model.last, [&](int x) -> std::optional<Verdict> {
             if (spouseAt(x) != s) return std::nullopt;
             std::string reason = "your partner";
@@ -173,7 +166,7 @@ void DependantLanes(EngineContext& ctx, YearModel& model, const TAllFamilyProfil
     const auto claimant = ctx.Claimant();
     for (int d = 0, n = ctx.DependantCount(); d < n; ++d) {
         const auto dep = ctx.Dependant(d);
-        YearLane lane{LaneOwner::Dependant, d, dep->name, {item::DependantDetails, -1, d}, {}};
+        YearLane lane{LaneOwner::Dependant, d, dep->name, {items::kDependantDetails, -1, d}, {}};
         lane.bands = Bands(model.first, model.last, [&](int x) -> std::optional<Verdict> {
             for (const TFamilyProfile& p : profiles) {
                 if (x < p.start || x > p.end) continue;
@@ -218,7 +211,7 @@ void PayerLanes(EngineContext& ctx, YearModel& model)
 {
     const auto claimant = ctx.Claimant();
     const TPayersArray periods = engine::SpreadMaintenance(ctx);
-    const ScreenLink payersList{item::PayersList};
+    const ScreenLink payersList{items::kPayers};
     for (const TPayerPeriod& p : periods) {
         if (RoundCents(p.amount) == 0) continue;
         const std::string payer = p.payer >= 1 && p.payer <= static_cast<int>(claimant->payers.size())

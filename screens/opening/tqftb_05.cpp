@@ -12,6 +12,7 @@
 #include "text_label.h"
 #include "validation.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 
@@ -120,11 +121,11 @@ TAnswer TQFTB_05::Answer(QObject*)
         return TAnswer::Stay;
     // Time overseas matters only when both answers are Yes; otherwise the periods table goes.
     if (RadioButtonOSYes->isChecked() && RadioButtonOSThisYearYes->isChecked()) {
-        ScreenItem = 14;
+        ScreenItem = items::kOverseasTable;
         return TAnswer::Go;
     }
     ScreenItem = ConfirmClearFields({kOverseasTable}, "Data deletion pending", "", false, kClearOverseasWarning)
-                     ? 16
-                     : 13;
+                     ? items::kYourDetailsDone
+                     : items::kPersonalDetails;
     return TAnswer::Go;
 }

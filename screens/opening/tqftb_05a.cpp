@@ -10,6 +10,7 @@
 #include "text_label.h"
 #include "validation.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TAnswer TQFTB_05a::Answer(QObject* Sender)
         ScreenItem += 1;
     } else if (HighestWorksheetNumber(groups::kSpouses) <= 0) {
         TaxEditAnswer->setText(QStringLiteral("0"));
-        ScreenItem = 22;
+        ScreenItem = items::kSpousesDone;
     } else {
         // Spouses already entered cannot be answered away: they are deleted one by one on the
         // spouse screen, which checks what else refers to each of them.

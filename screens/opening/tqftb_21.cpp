@@ -9,6 +9,7 @@
 #include "validation.h"
 #include "xgrid.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TAnswer TQFTB_21::Answer(QObject*)
 {
     if (common::Backtracking())
         return TAnswer::Stay;
-    ScreenItem = 12;
+    ScreenItem = items::kResidencyDone;
     return TAnswer::Go;
 }
 
@@ -83,6 +84,6 @@ bool TQFTB_21::CanLeave()
     // Paid directly for the whole year: no claim through the tax system is left to make.
     MayLeave = AskWarningYesNo(kWholeYearWarning, "Warning");
     if (MayLeave)
-        ScreenItem = 5;
+        ScreenItem = items::kExcludedWholeYear;
     return MayLeave;
 }

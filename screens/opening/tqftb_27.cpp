@@ -3,6 +3,7 @@
 #include "run_state.h"
 #include "screen_common.h"
 #include "text_label.h"
+#include "screen_items.h"
 
 TQFTB_27::TQFTB_27()
 {
@@ -43,7 +44,7 @@ TAnswer TQFTB_27::Answer(QObject* Sender)
     if (common::Backtracking())
         return TAnswer::Stay;
     if (common::AnsweredYes(Sender))
-        ScreenItem = 9;
+        ScreenItem = items::kResidentAllYear;
     else
         common::LeaveForNextSection();
     return TAnswer::Go;

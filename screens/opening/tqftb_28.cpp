@@ -8,6 +8,7 @@
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
+#include "screen_items.h"
 #include "tags.h"
 
 namespace {
@@ -82,7 +83,7 @@ TAnswer TQFTB_28::Answer(QObject*)
 {
     if (common::Backtracking())
         return TAnswer::Stay;
-    ScreenItem = HasOpenEndedPeriod(XGrid1) ? 15 : 16;
+    ScreenItem = HasOpenEndedPeriod(XGrid1) ? items::kPermanentDeparture : items::kYourDetailsDone;
     return TAnswer::Go;
 }
 

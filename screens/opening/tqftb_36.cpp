@@ -6,6 +6,7 @@
 #include "tax_edit.h"
 #include "text_label.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 using tags::claimant::kResidencyTable;
@@ -67,10 +68,10 @@ TAnswer TQFTB_36::Answer(QObject* Sender)
                                  ConfirmClearFields({kResidencyTable}, kResidencyDeletionCaption, "", false,
                                                     kResidencyDeletionText);
     if (residentAllYear) {
-        ScreenItem = 11;
+        ScreenItem = items::kFaoPeriods;
         TaxEditResQuetionAnswered->SetValueText(QStringLiteral("1"));
     } else {
-        ScreenItem = 10;
+        ScreenItem = items::kResidencyTable;
         TaxEditResQuetionAnswered->SetValueText(QStringLiteral("0"));
     }
     return TAnswer::Go;

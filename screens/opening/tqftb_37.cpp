@@ -11,6 +11,7 @@
 #include "validation.h"
 #include "xgrid.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TAnswer TQFTB_37::Answer(QObject*)
 {
     if (common::Backtracking())
         return TAnswer::Stay;
-    ScreenItem = 11;
+    ScreenItem = items::kFaoPeriods;
     if (!GridHasData(XGrid1))
         return ConfirmNotResident(kEmptyTableWarning) ? TAnswer::Go : TAnswer::Stay;
     if (!CheckDateTable(XGrid1, 1, 2, true, "", kIncomeYearLastDay, kIncomeYearFirstDay))

@@ -12,6 +12,7 @@
 #include "validation.h"
 #include "win1252.h"
 #include "tags.h"
+#include "screen_items.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TAnswer TQFTB_41::Answer(QObject* Sender)
     if (permanent && departure_ && *departure_ < kIncomeYearFirstDay) {
         // Gone for good before the year began: nothing of the year can be claimed.
         if (!AskWarningYesNo(kIneligibleWarning, "Ineligible for FTB")) {
-            ScreenItem = 14;
+            ScreenItem = items::kOverseasTable;
         } else if (DeleteAllFTBData()) {
             ScreenItem = 1;
             ScreenSection += 1;
@@ -80,7 +81,7 @@ TAnswer TQFTB_41::Answer(QObject* Sender)
             return TAnswer::Stay;
         }
     } else {
-        ScreenItem = 16;
+        ScreenItem = items::kYourDetailsDone;
     }
     return TAnswer::Go;
 }

@@ -4,6 +4,7 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "text_label.h"
+#include "screen_items.h"
 
 TQFTB_51::TQFTB_51()
 {
@@ -35,6 +36,6 @@ TAnswer TQFTB_51::Answer(QObject*)
 {
     if (common::Backtracking())
         return TAnswer::Stay;
-    ScreenItem = 4;
+    ScreenItem = items::kEligibilityDone;
     return TAnswer::Go;
 }

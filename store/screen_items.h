@@ -1,9 +1,27 @@
 // The items of the module's section (the screen shown is 7800 + item). A screen names the screen
 // that follows it by writing one of these into ScreenItem; the section-complete notices between
-// the parts are items too.
+// the parts are items too. The data file's screen history keeps these numbers, and the engine's
+// results name the screen where each answer is given, so they live beside the store.
 #pragma once
 
 namespace items {
+
+// Eligibility, residency, payments through the FAO and the claimant's own details.
+inline constexpr int kHowToComplete = 3;
+inline constexpr int kEligibilityDone = 4;
+inline constexpr int kExcludedWholeYear = 5;
+inline constexpr int kBasicEligibility = 6;
+inline constexpr int kClaimThroughFao = 7;
+inline constexpr int kWhatWillBeAsked = 8;
+inline constexpr int kResidentAllYear = 9;
+inline constexpr int kResidencyTable = 10;
+inline constexpr int kFaoPeriods = 11;
+inline constexpr int kResidencyDone = 12;
+inline constexpr int kPersonalDetails = 13;
+inline constexpr int kOverseasTable = 14;
+inline constexpr int kPermanentDeparture = 15;
+inline constexpr int kYourDetailsDone = 16;
+inline constexpr int kHadSpouse = 17;
 
 // Spouses, marital status and special circumstances.
 inline constexpr int kSpouseDetails = 18;
