@@ -209,7 +209,11 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("saved");
         QTest::newRow("personal details") << 7813 << false;
+        QTest::newRow("single-spouse questions") << 7820 << false;
+        QTest::newRow("marital status table") << 7821 << false;
+        QTest::newRow("blind rate periods") << 7824 << false;
         QTest::newRow("step list") << 7803 << true;
+        QTest::newRow("blind rate question") << 7823 << true;
     }
     void autosaveFollowsTheScreenOnShow()
     {
