@@ -21,6 +21,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_factory.h"
+#include "screen_host.h"
 #include "screen_protocol.h"
 #include "xgrid.h"
 
@@ -70,16 +71,19 @@ public:
         grid->SetTitleLines(2);
         for (int c = 0; c < 4; ++c)
             grid->SetColWidths(c, c == 0 ? 250 : 110);
+        SetStoredWhenLeft(true);
     }
 
-    void FormShow() override
+    TAnswer Answer(QObject*) override
     {
-        NextHook = [](QObject*) { ScreenItem = ScreenItem == 10 ? 11 : 10; };
-        LeaveHook = [](QObject*, TCloseAction&) {
-            if (FrameWnd->Backtracking() || !MayLeave)
-                return;
-            MayLeave = !FieldFilled(1999);  // a check that passes
-        };
+        ScreenItem = ScreenItem == 10 ? 11 : 10;
+        return TAnswer::Go;
+    }
+    bool CanLeave() override
+    {
+        if (Host() && Host()->Backtracking())
+            return true;
+        return !FieldFilled(1999);  // a check that passes
     }
 };
 

@@ -7,7 +7,8 @@ TScreenTable ProductionScreenTable()
 {
     static const std::vector<TScreenClass> table = [] {
         std::vector<TScreenClass> all;
-        for (TScreenTable group : {OpeningScreens(), ResidencyAndFaoScreens(), SpouseScreens(), DependantScreens(),
+        for (TScreenTable group : {OpeningScreens(), ResidencyAndFaoScreens(), SpouseScreens(),
+                                   SpecialCircumstanceScreens(), DependantScreens(),
                                    MaintenanceScreens(), CompletionScreens()})
             all.insert(all.end(), group.begin(), group.end());
         std::sort(all.begin(), all.end(), [](const TScreenClass& a, const TScreenClass& b) { return a.number < b.number; });

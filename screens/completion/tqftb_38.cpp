@@ -10,13 +10,15 @@
 #include "claim_account.h"
 #include "claim_facts.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance.h"
 #include "navigator.h"
 #include "navigator_bar.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "screen_builder.h"
+#include "screen_common.h"
+#include "screen_host.h"
+#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -72,8 +74,6 @@ std::string Upper(std::string text)
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
-
-bool Backtracking() { return Host() && Host()->Backtracking(); }
 
 TNavigatorBar* NavigatorBar() { return Host() ? Host()->Navigator() : nullptr; }
 
@@ -267,7 +267,6 @@ void TQFTB_38::ChildFormCreate()
 {
     BusyCursor busy;
     item_ = ScreenItem;
-    ListHook = [this](QObject* sender) { ListClicked(sender); };
     SetReachedThroughList(false);
 
     // The claim is checked and the navigator built in one engine run: a spouse's missing income is
@@ -283,12 +282,12 @@ void TQFTB_38::ChildFormCreate()
             TextLblIntro->hide();
             TextLblYellowBox->hide();
             ScreenItem = kProblemsItem;
-            PostShowScreen(FrameWnd);
+            common::ShowRequestedScreen();
             return;
         }
     }
     if (TNavigatorBar* bar = NavigatorBar()) {
-        FrameWnd->ShowFreeFormPanel(QString());
+        Host()->ShowFreeFormPanel(QString());
         BuildNavigator(*bar);
         bar->show();
     }
@@ -366,7 +365,7 @@ void TQFTB_38::JumpToScreen(const ScreenLink& link)
     if (link.dependant >= 0)
         SetDependantIndex(link.dependant);
     SetPrevRefusedItem(ScreenItem);
-    PostShowScreen(FrameWnd);
+    common::ShowRequestedScreen();
 }
 
 void TQFTB_38::TextLblYellowBoxScreenTag(QObject*, int ScreenTagID, QString& Tag)
@@ -379,7 +378,7 @@ void TQFTB_38::TextLblYellowBoxScreenTag(QObject*, int ScreenTagID, QString& Tag
 
 TAnswer TQFTB_38::Answer(QObject*)
 {
-    if (Backtracking())
+    if (common::Backtracking())
         return TAnswer::Stay;
     switch (ScreenItem) {
     case 4: ScreenItem = 5; break;
@@ -411,7 +410,7 @@ TAnswer TQFTB_38::Answer(QObject*)
 
 bool TQFTB_38::CanLeave()
 {
-    if (Backtracking()) {
+    if (common::Backtracking()) {
         SetReachedThroughList(true);
     } else if (TNavigatorBar* bar = NavigatorBar()) {
         bar->hide();
@@ -419,7 +418,7 @@ bool TQFTB_38::CanLeave()
     return true;
 }
 
-void TQFTB_38::ListClicked(QObject*) { SetReachedThroughList(true); }
+void TQFTB_38::ListPicked() { SetReachedThroughList(true); }
 
 std::string TQFTB_38::MaritalStatusQuestion(const std::string& name)
 {
@@ -469,5 +468,5 @@ void TQFTB_38::ListBoxWarningsClick(int index)
         if (TNavigatorBar* bar = NavigatorBar())
             bar->update();
     }
-    PostShowScreen(FrameWnd);
+    common::ShowRequestedScreen();
 }

@@ -11,7 +11,6 @@
 
 #include "child_form.h"
 #include "claim_validation.h"
-#include "screen_protocol.h"
 #include "year_model.h"
 
 class QLabel;
@@ -39,8 +38,8 @@ public:
     void FormShow() override;  // ChildFormShow
     TAnswer Answer(QObject* Sender) override;
     bool CanLeave() override;
+    void ListPicked() override;
     void ListBoxWarningsClick(int index);
-    void ListClicked(QObject* Sender);
     void TextLblYellowBoxScreenTag(QObject* Sender, int ScreenTagID, QString& Tag);
     // Opens "How your claim is assessed" for the claim as it stands.
     void LinkClaimAccountClick();

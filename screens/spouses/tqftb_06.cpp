@@ -7,13 +7,14 @@
 #include "control_binding.h"
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "identifiers.h"
 #include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
+#include "screen_protocol.h"
 #include "tags.h"
 #include "tax_edit.h"
 #include "text_functions.h"
@@ -26,6 +27,7 @@ namespace {
 namespace spouse = tags::spouse;
 const char* const kRolloverPrefix = "FTB Spouse details - ";
 const char* const kTFNExempt = "TFN Exempt";
+const char* const kSpouseList = "Existing spouses";  // the worksheet list beside the screen
 
 const char* const kSameTFN = "Your spouse's tax file number can not be the same as your tax file number.";
 const char* const kSameSpouseTwice =
@@ -115,6 +117,7 @@ TQFTB_06::TQFTB_06()
     setObjectName(QStringLiteral("TQFTB_06"));
     common::SetUpForm(this, 506, kIconForm);
     SetEmptyWorksheetGoes(true);
+    SetStoredWhenLeft(true);
 
     TitleLbl = build::TextLabel(this, "TitleLbl", QRect(8, 6, 614, 22), {R"(<T1>Enter your spouse's details below<.>)"});
     RolloverLbl = build::TextLabel(
@@ -139,13 +142,12 @@ TQFTB_06::TQFTB_06()
         SetSpouseIndex(0);
     else if (index == kAnotherWorksheetIndex)
         SetSpouseIndex(kNewWorksheetIndex);
-    if (FrameWnd) {
-        FrameWnd->ActionPanel->show();
-        FrameWnd->lstPickList->setAccessibleName(QStringLiteral("Existing spouses"));
+    if (TScreenHost* host = Host()) {
+        host->ShowWorksheetPanel(QString::fromLatin1(kSpouseList));
         if (SpouseIndex() == kNewWorksheetIndex)
-            FrameWnd->OpenWorksheetGroup(kSpouseWorksheetGroup);
+            host->OpenWorksheetGroup(kSpouseWorksheetGroup);
         else
-            FrameWnd->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
+            host->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
     }
 }
 
@@ -179,12 +181,12 @@ void TQFTB_06::BuildNames()
                                            QStringLiteral("TFN exemption claimed"), spouse::kTFNExempt);
 
     connect(chbSexMale, &QCheckBox::clicked, this, [this] {
-        if (FrameWnd)
-            FrameWnd->MakeCheckBoxesExclusive(chbSexMale, chbSexFemale);
+        if (TScreenHost* host = Host())
+            host->MakeCheckBoxesExclusive(chbSexMale, chbSexFemale);
     });
     connect(chbSexFemale, &QCheckBox::clicked, this, [this] {
-        if (FrameWnd)
-            FrameWnd->MakeCheckBoxesExclusive(chbSexFemale, chbSexMale);
+        if (TScreenHost* host = Host())
+            host->MakeCheckBoxesExclusive(chbSexFemale, chbSexMale);
     });
     for (TTaxEdit* edit : {TaxEditFamily, TaxEditGiven1, TaxEditGiven2, TaxeditTFN})
         connect(edit, &QLineEdit::textEdited, this, [this] { NameChanged(); });
@@ -246,15 +248,13 @@ void TQFTB_06::FormShow()
 {
     // The index follows the spouse on show, so that the screen re-created at another size (or
     // after any other re-show) opens this spouse again, not the first one.
-    if (FrameWnd && FrameWnd->GetWorksheetNumber() > 0)
-        SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
+    if (Host() && Host()->GetWorksheetNumber() > 0)
+        SetSpouseIndex(Host()->GetWorksheetNumber() - 1);
     loadedName_ = Text(TaxEditCalcedName);
     const std::string rollover = kRolloverPrefix + loadedName_;
     RolloverLbl->setVisible(RolloverHas(rollover));
     if (RolloverLbl->isVisible())
         RolloverTake(rollover);
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { SpouseCheck(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     TFNExemptionClick();
 }
 
@@ -275,7 +275,7 @@ bool TQFTB_06::NamesAndTFNEmpty() const
 bool TQFTB_06::NameTakenByAnotherSpouse(const std::string& name) const
 {
     const std::vector<std::string> names = WorksheetColumn(kSpouseWorksheetGroup, spouse::kName);
-    const std::size_t own = FrameWnd ? std::size_t(FrameWnd->GetWorksheetNumber()) : 0;  // from 1
+    const std::size_t own = Host() ? std::size_t(Host()->GetWorksheetNumber()) : 0;  // from 1
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i + 1 != own && !name.empty() && names[i] == name)
             return true;
@@ -305,19 +305,22 @@ void TQFTB_06::TFNExemptionClick()
     NameChanged();
 }
 
-void TQFTB_06::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_06::Answer(QObject*)
 {
     // The leave check that follows decides whether the spouse is complete, and brings the list
     // back when it is not.
     ScreenItem = items::kAnotherSpouse;
-    if (FrameWnd)
-        FrameWnd->ActionPanel->hide();
+    if (TScreenHost* host = Host())
+        host->HideWorksheetPanel();
+    return TAnswer::Go;
 }
 
-void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
+// Asked on Prev as well: a spouse is never left half entered.
+bool TQFTB_06::CanLeave()
 {
-    if (FrameWnd)
-        SetSpouseIndex(FrameWnd->GetWorksheetNumber() - 1);
+    TScreenHost* host = Host();
+    if (host)
+        SetSpouseIndex(host->GetWorksheetNumber() - 1);
     std::string name;
     if (NamesAndTFNEmpty()) {
         TaxEditCalcedName->clear();
@@ -327,10 +330,9 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
         if (NameTakenByAnotherSpouse(name)) {
             TaxEditFamily->setFocus(Qt::OtherFocusReason);
             ShowError(kSameSpouseTwice);
-            MayLeave = false;
-            if (FrameWnd)
-                FrameWnd->ActionPanel->show();
-            return;
+            if (host)
+                host->ShowWorksheetPanel(QString::fromLatin1(kSpouseList));
+            return false;
         }
     }
     if (!Digits(Text(TaxeditTFN)).empty() || CheckBoxTFNExemption->isChecked()) {
@@ -344,15 +346,16 @@ void TQFTB_06::SpouseCheck(QObject*, TCloseAction&)
         MayLeave = EmptiedSpouseMayGo();
     }
     if (!MayLeave) {
-        if (FrameWnd)
-            FrameWnd->ActionPanel->show();
-        return;
+        if (host)
+            host->ShowWorksheetPanel(QString::fromLatin1(kSpouseList));
+        return false;
     }
     // Only answers that are kept rename what refers to the spouse.
     if (!name.empty() && !loadedName_.empty() && name != loadedName_) {
         RenameSpouseReferences(loadedName_, name);
         loadedName_ = name;
     }
+    return true;
 }
 
 // Refused, the spouse comes back on the screen as stored.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QCheckBox;
 class TTaxEdit;
@@ -51,8 +50,8 @@ private:
     void BuildNames();
     void BuildIncome();
     void BuildAddress();
-    void ChildFormYesNoClick(QObject* Sender);
-    void SpouseCheck(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     void CheckIdentifiedSpouse();
     bool EmptiedSpouseMayGo();
     void NameChanged();

@@ -2,12 +2,11 @@
 
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "tags.h"
 #include "tax_edit.h"
 #include "text_label.h"
@@ -43,13 +42,12 @@ TQFTB_06a::TQFTB_06a()
 void TQFTB_06a::FormShow()
 {
     common::ShowYesNo();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-void TQFTB_06a::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_06a::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kSpouseDetails;
         SetSpouseIndex(kAnotherWorksheetIndex);
@@ -67,7 +65,7 @@ void TQFTB_06a::ChildFormYesNoClick(QObject* Sender)
             ScreenItem = items::kSpousesDone;
         }
     }
-    if (FrameWnd)
-        FrameWnd->StoreScreen();
-    common::ShowRequestedScreen();
+    if (TScreenHost* host = Host())
+        host->StoreScreen();
+    return TAnswer::Go;
 }

@@ -17,5 +17,5 @@ public:
     TTaxEdit* TaxEditAllSpouses = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

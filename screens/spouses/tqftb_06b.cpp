@@ -6,10 +6,10 @@
 
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
 #include "tags.h"
 #include "text_label.h"
@@ -32,6 +32,7 @@ TQFTB_06b::TQFTB_06b()
 {
     setObjectName(QStringLiteral("TQFTB_06b"));
     common::SetUpForm(this, 539, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 16, 480, 220),
@@ -82,8 +83,6 @@ void TQFTB_06b::FormShow()
     RadioButtonNoSep->setChecked(CheckBoxSeparatedNo->isChecked());
     RadioButtonYesBld->setChecked(CheckBoxBlended->isChecked());
     RadioButtonNoBld->setChecked(CheckBoxBlendedNo->isChecked());
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CloseProc(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
 void TQFTB_06b::RadioClick()
@@ -105,10 +104,10 @@ bool TQFTB_06b::AllAnswered() const
 
 // The same spouse all year, never separated and no blended family: the marital status needs no
 // table.
-void TQFTB_06b::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_06b::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (!RadioButtonYesBld->isChecked() && !RadioButtonYesSep->isChecked() && !RadioButtonInatStartNo->isChecked()) {
         ScreenItem = items::kSpousesDone;
         // Only once the answers are complete: the leave check keeps an unanswered screen, and the
@@ -118,16 +117,17 @@ void TQFTB_06b::ChildFormYesNoClick(QObject*)
     } else {
         ScreenItem = items::kMaritalTable;
     }
+    return TAnswer::Go;
 }
 
-void TQFTB_06b::CloseProc(QObject*, TCloseAction&)
+bool TQFTB_06b::CanLeave()
 {
     if (common::Backtracking())
-        return;
-    if (FrameWnd)
-        FrameWnd->StoreScreen();
-    if (!AllAnswered()) {
-        ShowError(kPairUnanswered);
-        MayLeave = false;
-    }
+        return true;
+    if (TScreenHost* host = Host())
+        host->StoreScreen();
+    if (AllAnswered())
+        return true;
+    ShowError(kPairUnanswered);
+    return false;
 }

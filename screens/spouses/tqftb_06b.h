@@ -3,7 +3,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -34,7 +33,7 @@ public:
 
 private:
     void RadioClick();
-    void ChildFormYesNoClick(QObject* Sender);
-    void CloseProc(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     bool AllAnswered() const;
 };

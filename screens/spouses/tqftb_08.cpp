@@ -40,6 +40,7 @@ TQFTB_08::TQFTB_08()
 {
     setObjectName(QStringLiteral("TQFTB_08"));
     common::SetUpForm(this, 555, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 110),
@@ -97,8 +98,6 @@ std::vector<std::string> TQFTB_08::StatusPickList()
 
 void TQFTB_08::FormShow()
 {
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckTable(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     TextLblBox->SetCurrentSection(1);
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kStatus, 1);
@@ -140,15 +139,21 @@ void TQFTB_08::XGrid1ExitCell(int col, int row, bool&)
         XGrid1->SetCells(col, row, QString());
 }
 
-void TQFTB_08::ChildFormYesNoClick(QObject*) { ScreenItem = items::kSpousesDone; }
+TAnswer TQFTB_08::Answer(QObject*)
+{
+    ScreenItem = items::kSpousesDone;
+    return TAnswer::Go;
+}
 
-void TQFTB_08::CheckTable(QObject*, TCloseAction&)
+// Prev passes an empty table only: a table begun is finished or cleared first.
+bool TQFTB_08::CanLeave()
 {
     if (common::Backtracking() && GridIsEmpty(XGrid1))
-        return;
-    MayLeave = CheckRequiredColumns(XGrid1, "3", true) &&
-               CheckWholePeriod(XGrid1, kStart, kEnd, true, kIncomeYearLastDay, kIncomeYearFirstDay) &&
-               CheckNoOverlap(XGrid1, kStart, kEnd, true) && CheckDateOrder(XGrid1, kStart, kEnd, true);
-    if (!MayLeave)
+        return true;
+    const bool complete = CheckRequiredColumns(XGrid1, "3", true) &&
+                          CheckWholePeriod(XGrid1, kStart, kEnd, true, kIncomeYearLastDay, kIncomeYearFirstDay) &&
+                          CheckNoOverlap(XGrid1, kStart, kEnd, true) && CheckDateOrder(XGrid1, kStart, kEnd, true);
+    if (!complete)
         ShowInfo(kCompleteOrClear);
+    return complete;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class TTextLbl;
 class TXGrid;
@@ -25,8 +24,8 @@ public:
     static std::vector<std::string> StatusPickList();
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckTable(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     void XGrid1EnterCell(int col, int row);
     void XGrid1ExitCell(int col, int row, bool& enterExitCell);
     bool SingleRow(int row) const;

@@ -14,15 +14,16 @@ namespace {
 // A screen with one amount field bound to `tag`.
 ScreenScript AmountScreen(int tag)
 {
-    return {[tag](TChildForm* s) {
-                TaxEditSettings money;
-                money.NumericType = TNumericType::ntCurrency;
-                build::TaxEdit(s, "TEAmount", QRect(300, 100, 100, 21), tag, money);
-            },
-            {}, {}, {}};
+    ScreenScript script;
+    script.build = [tag](TChildForm* s) {
+        TaxEditSettings money;
+        money.NumericType = TNumericType::ntCurrency;
+        build::TaxEdit(s, "TEAmount", QRect(300, 100, 100, 21), tag, money);
+    };
+    return script;
 }
 
-// Installs a leave check that refuses with a message while `refuse` is set.
+// A leave check that refuses with a message while `refuse` is set, and steps aside on Prev.
 ScreenScript RefusingScreen(int tag, const bool& refuse, int& checks)
 {
     ScreenScript script = AmountScreen(tag);
@@ -30,16 +31,12 @@ ScreenScript RefusingScreen(int tag, const bool& refuse, int& checks)
         build(s);
         s->SetCaption(QStringLiteral("Special caption"));
     };
-    script.show = [&refuse, &checks](TChildForm*) {
-        LeaveHook = [&refuse, &checks](QObject*, TCloseAction&) {
-            ++checks;
-            if (FrameWnd->Backtracking() || !MayLeave)
-                return;
-            if (refuse) {
-                ShowError("Please enter the amount.");
-                MayLeave = false;
-            }
-        };
+    script.canLeave = [&refuse, &checks] {
+        ++checks;
+        if (FrameWnd->Backtracking() || !refuse)
+            return true;
+        ShowError("Please enter the amount.");
+        return false;
     };
     return script;
 }
@@ -52,7 +49,7 @@ class FrameNavigationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void nextWithoutHookGoesToTheNextItem()
+    void nextWithoutAnAnswerGoesToTheNextItem()
     {
         FrameFixture f;
         f.Start(7803);
@@ -71,11 +68,10 @@ private slots:
     {
         FrameFixture f;
         QObject* sender = nullptr;
-        Scripts()[7803].show = [&](TChildForm*) {
-            NextHook = [&](QObject* s) {
-                sender = s;
-                ScreenItem = 10;
-            };
+        Scripts()[7803].answer = [&](QObject* s) {
+            sender = s;
+            ScreenItem = 10;
+            return TAnswer::Go;
         };
         f.Start(7803);
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
@@ -126,7 +122,6 @@ private slots:
             QCOMPARE(History(), (std::vector<std::int32_t>{7803, 7804}));
             QCOMPARE(ScreenSection * 100 + ScreenItem, 7804);
             QVERIFY(MayLeave);
-            QVERIFY(LeaveHook);
         }
         QCOMPARE(checks, 2);
         QCOMPARE(f.prompts.Shown().size(), std::size_t(2));
@@ -136,8 +131,12 @@ private slots:
         refuse = false;
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
         QCOMPARE(f.ShownNumber(), 7805);
-        QVERIFY(!LeaveHook);
+        QCOMPARE(checks, 3);
         QCOMPARE(static_cast<double>(GetFieldVal(1101)), 12.0);
+        // The check belongs to its screen: the next one leaves without it.
+        QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
+        QCOMPARE(f.ShownNumber(), 7806);
+        QCOMPARE(checks, 3);
     }
 
     void prevFollowsTheHistory()
@@ -183,9 +182,7 @@ private slots:
     void prevRefusedByTheScreenKeepsTheHistory()
     {
         FrameFixture f;
-        Scripts()[7804].show = [](TChildForm*) {
-            LeaveHook = [](QObject*, TCloseAction&) { MayLeave = false; };
-        };
+        Scripts()[7804].canLeave = [] { return false; };
         f.Start(7803);
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
         QTest::mouseClick(f.frame->BtnPrev, Qt::LeftButton);
@@ -229,22 +226,22 @@ private slots:
         }
     }
 
-    void yesAndNoAnswerThroughTheHook()
+    void yesAndNoAnswerThroughTheScreen()
     {
         FrameFixture f;
         QObject* sender = nullptr;
-        Scripts()[7805] = {[](TChildForm* s) { build::Label(s, "Label2", QRect(10, 10, 200, 17), "Did you ...?"); },
-                           [&](TChildForm*) {
-                               FrameWnd->BtnYes->show();
-                               FrameWnd->BtnNo->show();
-                               NextHook = [&](QObject* s) {
-                                   sender = s;
-                                   ScreenItem = s == FrameWnd->BtnYes ? 6 : 7;
-                                   PostShowScreen(FrameWnd);
-                               };
-                           },
-                           {},
-                           {}};
+        Scripts()[7805].build = [](TChildForm* s) {
+            build::Label(s, "Label2", QRect(10, 10, 200, 17), "Did you ...?");
+        };
+        Scripts()[7805].show = [](TChildForm*) {
+            FrameWnd->BtnYes->show();
+            FrameWnd->BtnNo->show();
+        };
+        Scripts()[7805].answer = [&](QObject* s) {
+            sender = s;
+            ScreenItem = s == FrameWnd->BtnYes ? 6 : 7;
+            return TAnswer::Go;
+        };
         f.Start(7805);
         QVERIFY(f.frame->BtnYes->isVisible());
         QVERIFY(f.frame->BtnNo->isVisible());
@@ -270,11 +267,10 @@ private slots:
     void aSecondNextInsideTheFirstIsIgnored()
     {
         FrameFixture f;
-        Scripts()[7805].show = [](TChildForm*) {
-            NextHook = [](QObject*) {
-                ScreenItem = 6;
-                FrameWnd->BtnNextClick();  // as a click delivered while a box is open
-            };
+        Scripts()[7805].answer = [](QObject*) {
+            ScreenItem = 6;
+            FrameWnd->BtnNextClick();  // as a click delivered while a box is open
+            return TAnswer::Go;
         };
         f.Start(7805);
         f.frame->BtnNextClick();
@@ -287,17 +283,20 @@ private slots:
         FrameFixture f;
         // The leave check's box lets a show-screen message through, as a modal box's event loop
         // does; showing then would free the screen whose check is running.
-        TChildForm* checked = nullptr;
-        Scripts()[7805].show = [&](TChildForm* s) {
-            LeaveHook = [&, s](QObject*, TCloseAction&) {
-                FrameWnd->ShowScreen();
-                checked = FrameWnd->CurrentScreen();
-                QCOMPARE(checked, s);
-            };
+        TChildForm* built = nullptr;
+        int checks = 0;
+        bool stillOnShow = false;  // the checked screen is still the frame's after the show asked for
+        Scripts()[7805].build = [&](TChildForm* s) { built = s; };
+        Scripts()[7805].canLeave = [&] {
+            ++checks;
+            FrameWnd->ShowScreen();
+            stillOnShow = FrameWnd->CurrentScreen() == built;
+            return true;
         };
         f.Start(7805);
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
-        QVERIFY(checked);
+        QCOMPARE(checks, 1);
+        QVERIFY(stillOnShow);
         QCOMPARE(f.ShownNumber(), 7806);
         QCOMPARE(TTestScreen::created, 2);
         FrameFixture::Settle();  // the deferred show runs now and shows the current number again
@@ -339,11 +338,10 @@ private slots:
         FrameFixture f;
         Scripts()[from] = AmountScreen(1101);
         if (section != 0) {
-            Scripts()[from].show = [=](TChildForm*) {
-                NextHook = [=](QObject*) {
-                    ScreenSection = section;
-                    ScreenItem = item;
-                };
+            Scripts()[from].answer = [=](QObject*) {
+                ScreenSection = section;
+                ScreenItem = item;
+                return TAnswer::Go;
             };
         }
         f.Start(from);

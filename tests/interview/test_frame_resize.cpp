@@ -20,20 +20,18 @@ namespace {
 // re-creation for a new size must not run.
 void FieldsScreen(int number, int& checks)
 {
-    Scripts()[number] = {[](TChildForm* s) {
-                             build::TaxEdit(s, "TE1", QRect(300, 100, 120, 21), 1101);
-                             build::TaxEdit(s, "TE2", QRect(300, 130, 120, 21), 1102);
-                             QGroupBox* box = build::GroupBox(s, "GroupBox1", QRect(20, 200, 200, 80), "Sex");
-                             build::CheckBox(box, "CheckBoxMale", QRect(10, 20, 80, 17), "Male", 1103);
-                             build::CheckBox(box, "CheckBoxFemale", QRect(10, 45, 80, 17), "Female", 1104);
-                             build::TaxEdit(s, "TE3", QRect(300, 160, 120, 21), 1105);
-                         },
-                         [&checks](TChildForm*) {
-                             LeaveHook = [&checks](QObject*, TCloseAction&) {
-                                 ++checks;
-                                 MayLeave = false;
-                             };
-                         }};
+    Scripts()[number].build = [](TChildForm* s) {
+        build::TaxEdit(s, "TE1", QRect(300, 100, 120, 21), 1101);
+        build::TaxEdit(s, "TE2", QRect(300, 130, 120, 21), 1102);
+        QGroupBox* box = build::GroupBox(s, "GroupBox1", QRect(20, 200, 200, 80), "Sex");
+        build::CheckBox(box, "CheckBoxMale", QRect(10, 20, 80, 17), "Male", 1103);
+        build::CheckBox(box, "CheckBoxFemale", QRect(10, 45, 80, 17), "Female", 1104);
+        build::TaxEdit(s, "TE3", QRect(300, 160, 120, 21), 1105);
+    };
+    Scripts()[number].canLeave = [&checks] {
+        ++checks;
+        return false;
+    };
 }
 
 }  // namespace

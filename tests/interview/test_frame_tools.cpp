@@ -137,8 +137,8 @@ private slots:
         Scripts()[7805].show = [](TChildForm*) {
             FrameWnd->BtnYes->show();
             FrameWnd->BtnNo->show();
-            LeaveHook = [](QObject*, TCloseAction&) { MayLeave = false; };
         };
+        Scripts()[7805].canLeave = [] { return false; };
         f.Start(7805);
         f.prompts.ExpectInput(std::string("7810"));
         f.frame->JumpBtnClick();
@@ -240,7 +240,8 @@ private slots:
     void navigatorPickShowsTheSection()
     {
         FrameFixture f;
-        QObject* listSender = nullptr;
+        std::vector<int> picks;  // the screen requested when each pick reached the screen
+        Scripts()[7804].listPicked = [&] { picks.push_back(ScreenSection * 100 + ScreenItem); };
         Scripts()[7804].show = [&](TChildForm*) {
             TNavigatorBar* bar = FrameWnd->fcOutlookBar1;
             bar->SetTitle(QStringLiteral("FTB Navigator"));
@@ -249,7 +250,6 @@ private slots:
             bar->AddEntry(QStringLiteral("Your residency"), 7809);
             bar->AddEntry(QStringLiteral("FTB claim is not complete"), -1);
             bar->show();
-            ListHook = [&](QObject* s) { listSender = s; };
         };
         f.Start(7804);
         TNavigatorBar* bar = f.frame->fcOutlookBar1;
@@ -261,13 +261,12 @@ private slots:
         QCOMPARE(f.prompts.Shown().at(0).text, std::string("FTB claim is not complete"));
         QCOMPARE(f.ShownNumber(), 7804);
         QCOMPARE(bar->Selected(), 2);
-        QVERIFY(!listSender);
+        QVERIFY(picks.empty());
 
         QTreeClick(bar, 1);
-        QCOMPARE(listSender, static_cast<QObject*>(f.frame));
+        QCOMPARE(picks, std::vector<int>{7809});
         QCOMPARE(f.ShownNumber(), 7809);
         QVERIFY(!bar->isVisible());  // hidden whenever a screen is left
-        QVERIFY(!ListHook);          // the screen that installed it is gone
     }
 
     void makeCheckBoxesExclusive()

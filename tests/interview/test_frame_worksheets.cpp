@@ -215,9 +215,7 @@ private slots:
         FrameFixture f;
         int openAt = 2;
         SpouseScreen(7818, openAt);
-        Scripts()[7818].show = [](TChildForm*) {
-            LeaveHook = [](QObject*, TCloseAction&) { MayLeave = false; };
-        };
+        Scripts()[7818].canLeave = [] { return false; };
         Spouses(f.frame, {"Anne", "Bob"});
         f.Start(7818);
         f.frame->lstPickList->setCurrentRow(0);
@@ -320,12 +318,13 @@ private slots:
     void freeFormPanel()
     {
         FrameFixture f;
-        QObject* sender = nullptr;
+        int picks = 0;
         QString picked = QStringLiteral("unset");
-        ListHook = [&](QObject* s) {
-            sender = s;
-            picked = FrameWnd->FreeFormSelection();
+        Scripts()[7803].listPicked = [&] {
+            ++picks;
+            picked = f.frame->FreeFormSelection();
         };
+        f.Start(7803);
         f.frame->ShowFreeFormPanel(QStringLiteral("PanelFreeFormSelect"));
         QVERIFY(f.frame->PanelFreeFormSelect->isVisible());
         QCOMPARE(f.frame->ListBoxFFS->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x90));
@@ -333,9 +332,10 @@ private slots:
         f.frame->ListBoxFFS->addItems({"You", "Anne", kNew});
 
         f.frame->ListBoxFFSClick(1);
+        QCOMPARE(picks, 1);
         QCOMPARE(picked, QStringLiteral("Anne"));
-        QCOMPARE(sender, static_cast<QObject*>(f.frame->ListBoxFFS));
         f.frame->ListBoxFFSClick(2);
+        QCOMPARE(picks, 2);
         QCOMPARE(picked, QString());
 
         f.prompts.Expect(PromptAnswer::Ok).Expect(PromptAnswer::Ok);

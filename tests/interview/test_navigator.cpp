@@ -188,21 +188,19 @@ private slots:
         QCOMPARE(Entries(bar), (QStringList{kDetails, QStringLiteral("Nowhere=-1")}));
     }
 
-    // In the frame: the entry that leads nowhere only says so; the others go to their screens
-    // through the list hook.
+    // In the frame: the entry that leads nowhere only says so; the others go to their screens,
+    // after the screen has been told of the pick.
     void clickingEntries()
     {
         FrameFixture f;
-        int listHooks = 0;
-        QObject* listSender = nullptr;
+        int picks = 0;
         Scripts()[7804].build = [&](TChildForm*) {
             BuildNavigator(*FrameWnd->fcOutlookBar1);
             FrameWnd->fcOutlookBar1->show();
-            ListHook = [&](QObject* s) {
-                ++listHooks;
-                listSender = s;
-                SetReachedThroughList(true);
-            };
+        };
+        Scripts()[7804].listPicked = [&] {
+            ++picks;
+            SetReachedThroughList(true);
         };
         f.Start(7803);
         f.Start(7804);
@@ -217,15 +215,14 @@ private slots:
         QCOMPARE(f.prompts.Shown()[0].buttons, PromptButtons::Ok);
         QCOMPARE(f.ShownNumber(), 7804);
         QCOMPARE(bar->Selected(), 1);
-        QCOMPARE(listHooks, 0);
+        QCOMPARE(picks, 0);
         QVERIFY(!ReachedThroughList());
         QCOMPARE(ScreenHistory, (std::vector<std::int32_t>{7803, 7804}));
 
         // Going to a section: back to 7804 itself is a new screen of the same number.
         const int created = TTestScreen::created;
         NavigatorClick(bar, 0);
-        QCOMPARE(listHooks, 1);
-        QCOMPARE(listSender, static_cast<QObject*>(f.frame));
+        QCOMPARE(picks, 1);
         QVERIFY(ReachedThroughList());
         QCOMPARE(TTestScreen::created, created + 1);
         QCOMPARE(f.ShownNumber(), 7804);

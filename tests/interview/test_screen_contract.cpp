@@ -1,6 +1,5 @@
 // The screen's side of the frame's buttons: its Answer to Next, Yes and No, its CanLeave on every
-// way out, the hooks that still take precedence for screens that install them, and the interview
-// state that a scope puts back.
+// way out, and the interview state that a scope puts back.
 #include <QApplication>
 #include <QPushButton>
 
@@ -99,22 +98,6 @@ private slots:
         QCOMPARE(TTestScreen::created, shown == 7805 ? 1 : 2);
     }
 
-    // A screen that installs an answer hook is answered by it; its Answer is not asked.
-    void anInstalledHookTakesPrecedence()
-    {
-        FrameFixture f;
-        int answers = 0;
-        Scripts()[7803].answer = [&](QObject*) {
-            ++answers;
-            return TAnswer::Stay;
-        };
-        Scripts()[7803].show = [](TChildForm*) { NextHook = [](QObject*) { ScreenItem = 9; }; };
-        f.Start(7803);
-        QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
-        QCOMPARE(f.ShownNumber(), 7809);
-        QCOMPARE(answers, 0);
-    }
-
     // CanLeave guards every way out, is asked afresh at each attempt, and a refusal leaves the
     // screen, the history and the requested number as they were.
     void canLeaveGuardsEveryWayOut_data()
@@ -182,8 +165,6 @@ private slots:
         Scripts()[7804].build = [](TChildForm* s) { s->SetStoredWhenLeft(true); };
         f.Start(7803);
         QVERIFY(!f.frame->LeaveCheckPending());
-        LeaveHook = [](QObject*, TCloseAction&) {};
-        QVERIFY(f.frame->LeaveCheckPending());
         QTest::mouseClick(f.frame->BtnNext, Qt::LeftButton);
         QCOMPARE(f.ShownNumber(), 7804);
         QVERIFY(f.frame->LeaveCheckPending());
@@ -195,9 +176,6 @@ private slots:
     void theScopeResetsTheInterview()
     {
         const auto dirty = [] {
-            NextHook = [](QObject*) {};
-            LeaveHook = [](QObject*, TCloseAction&) {};
-            ListHook = [](QObject*) {};
             MayLeave = false;
             ScreenShowing = true;
             ScreenSection = 78;
@@ -205,8 +183,7 @@ private slots:
             ScreenHistory = {7803, 7812};
         };
         const auto clean = [] {
-            return !NextHook && !LeaveHook && !ListHook && MayLeave && !ScreenShowing && ScreenSection == 0 &&
-                   ScreenItem == 0 && ScreenHistory.empty();
+            return MayLeave && !ScreenShowing && ScreenSection == 0 && ScreenItem == 0 && ScreenHistory.empty();
         };
         dirty();
         {
@@ -217,7 +194,7 @@ private slots:
         QVERIFY(clean());
         // The names the screens use are the state's own members.
         QCOMPARE(&MayLeave, &Interview().mayLeave);
-        QCOMPARE(&NextHook, &Interview().nextHook);
+        QCOMPARE(&ScreenShowing, &Interview().screenShowing);
     }
 };
 

@@ -1,5 +1,5 @@
 // Small screens for driving the frame: every number of the module's section has a screen whose
-// controls and hooks a test describes per number; numbers without a description get an empty
+// controls and answers a test describes per number; numbers without a description get an empty
 // information screen. A fixture hosts the frame in a stand-in main window.
 #pragma once
 
@@ -28,6 +28,7 @@ struct ScreenScript {
     std::function<void(TChildForm*)> show;   // FormShow
     std::function<TAnswer(QObject* sender)> answer;  // Answer; unset: the base's
     std::function<bool()> canLeave;                  // CanLeave; unset: the base's
+    std::function<void()> listPicked;                // ListPicked
 };
 
 inline std::map<int, ScreenScript>& Scripts()
@@ -69,6 +70,11 @@ public:
         if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.canLeave)
             return it->second.canLeave();
         return TChildForm::CanLeave();
+    }
+    void ListPicked() override
+    {
+        if (auto it = Scripts().find(number_); it != Scripts().end() && it->second.listPicked)
+            it->second.listPicked();
     }
 
     int Number() const { return number_; }

@@ -11,8 +11,10 @@
 
 #include <cerrno>
 
+#include <functional>
 #include <optional>
 
+#include "child_form.h"
 #include "data_file.h"
 #include "frame.h"
 #include "main_form.h"
@@ -36,6 +38,29 @@ struct DialogScript {
     QStringList names;  // typed in turn; each followed by Save
     int runs = 0;
 };
+
+// Installs `table` as the module's screens while it lives.
+class ScreenTableScope {
+public:
+    explicit ScreenTableScope(TScreenTable table) : previous_(ModuleScreenTable()) { SetModuleScreenTable(table); }
+    ~ScreenTableScope() { SetModuleScreenTable(previous_); }
+    ScreenTableScope(const ScreenTableScope&) = delete;
+    ScreenTableScope& operator=(const ScreenTableScope&) = delete;
+
+private:
+    TScreenTable previous_;
+};
+
+// A screen with a leave check the test decides; its answers are stored only when it is left.
+class CheckedScreen : public TChildForm {
+public:
+    CheckedScreen() { SetStoredWhenLeft(true); }
+    bool CanLeave() override { return check ? check() : true; }
+    std::function<bool()> check;
+};
+
+constexpr int kCheckedScreen = 7850;
+const TScreenClass kCheckedScreens[] = {{kCheckedScreen, "CheckedScreen", &NewScreen<CheckedScreen>}};
 
 class NoSpace : public SaveFileOps {
 public:
@@ -73,6 +98,17 @@ class MainFormSaveTest : public QObject {
     {
         for (int i = 0; i < n; ++i)
             form_->Timer1Timer();
+    }
+
+    // A main window whose frame shows `screen` from the module's screens (installed by the caller).
+    TChildForm* ShowScreen(int screen)
+    {
+        delete form_;
+        form_ = new TMainForm;  // its frame creates the screens of the table installed now
+        ScreenSection = screen / 100;
+        ScreenItem = screen % 100;
+        form_->Frame()->ShowScreen();
+        return form_->Frame()->CurrentScreen();
     }
 
 private slots:
@@ -156,8 +192,8 @@ private slots:
     // A screen with its own leave check is saved when it is left, not behind its back.
     void screenWithALeaveCheckWaits()
     {
-        ScreenShowing = true;
-        LeaveHook = [](QObject*, TCloseAction&) {};
+        ScreenTableScope screens(kCheckedScreens);
+        QVERIFY(ShowScreen(kCheckedScreen));
         CurrentFileName = Path("WAIT.TAX");
         DataChanged = true;
         Ticks(5);
@@ -173,22 +209,18 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("saved");
         QTest::newRow("personal details") << 7813 << false;
+        QTest::newRow("single-spouse questions") << 7820 << false;
+        QTest::newRow("marital status table") << 7821 << false;
+        QTest::newRow("blind rate periods") << 7824 << false;
         QTest::newRow("step list") << 7803 << true;
+        QTest::newRow("blind rate question") << 7823 << true;
     }
     void autosaveFollowsTheScreenOnShow()
     {
         QFETCH(int, screen);
         QFETCH(bool, saved);
-        struct ProductionScreens {
-            TScreenTable previous = ModuleScreenTable();
-            ProductionScreens() { SetModuleScreenTable(ProductionScreenTable()); }
-            ~ProductionScreens() { SetModuleScreenTable(previous); }
-        } screens;
-        delete form_;
-        form_ = new TMainForm;  // its frame creates the interview's own screens
-        ScreenSection = screen / 100;
-        ScreenItem = screen % 100;
-        form_->Frame()->ShowScreen();
+        ScreenTableScope screens(ProductionScreenTable());
+        ShowScreen(screen);
         QCOMPARE(form_->Frame()->CurrentItem(), screen % 100);
         CurrentFileName = Path("SCREEN.TAX");
         DataChanged = true;
@@ -401,11 +433,13 @@ private slots:
 
     void screenThatRefusesToBeLeftIsNotSaved()
     {
-        ScreenShowing = true;
+        ScreenTableScope screens(kCheckedScreens);
+        auto* screen = static_cast<CheckedScreen*>(ShowScreen(kCheckedScreen));
+        QVERIFY(screen);
         int checks = 0;
-        LeaveHook = [&checks](QObject*, TCloseAction&) {
+        screen->check = [&checks] {
             ++checks;
-            MayLeave = false;
+            return false;
         };
         QVERIFY(!form_->SaveWithDialog());
         QCOMPARE(checks, 1);

@@ -8,7 +8,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "tags.h"
 
@@ -53,25 +52,23 @@ TQFTB_42::TQFTB_42()
 
 void TQFTB_42::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_42::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_42::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const bool blind = common::AnsweredYes(Sender);
     if (blind) {
         ScreenItem = items::kBlindRateTable;
     } else if (ConfirmClearFields({kBlindRateTable}, kClearPeriodsCaption, "", false, kClearPeriodsText)) {
         ScreenItem = items::kWaiver;
     } else {
-        // The user kept the periods: the question stays, unanswered as before. Showing this screen
-        // again would leave a refusal behind for the next screen's check.
-        return;
+        // The user kept the periods: the question stays, unanswered as before.
+        return TAnswer::Stay;
     }
     CheckBoxBlindY->setChecked(blind);
     CheckBoxBlindN->setChecked(!blind);
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

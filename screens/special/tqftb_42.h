@@ -18,5 +18,5 @@ public:
     QCheckBox* CheckBoxBlindN = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

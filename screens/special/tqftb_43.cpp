@@ -22,6 +22,7 @@ TQFTB_43::TQFTB_43()
 {
     setObjectName(QStringLiteral("TQFTB_43"));
     common::SetUpForm(this, 544, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 100),
@@ -65,18 +66,18 @@ std::vector<std::string> TQFTB_43::RecipientPickList()
 
 void TQFTB_43::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckOrder(sender, action); };
     TextLblYellowBox->SetCurrentSection(0);
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kRecipient, 1);
 }
 
-void TQFTB_43::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_43::Answer(QObject*)
 {
-    if (!common::Backtracking())
-        ScreenItem = items::kWaiver;
+    if (common::Backtracking())
+        return TAnswer::Stay;
+    ScreenItem = items::kWaiver;
+    return TAnswer::Go;
 }
 
-// The periods need not cover the year, nor each other; each one must run forwards.
-void TQFTB_43::CheckOrder(QObject*, TCloseAction&) { MayLeave = CheckDateOrder(XGrid1, kStart, kEnd, true); }
+// The periods need not cover the year, nor each other; each one must run forwards, on Prev too.
+bool TQFTB_43::CanLeave() { return CheckDateOrder(XGrid1, kStart, kEnd, true); }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class TTextLbl;
 class TXGrid;
@@ -24,6 +23,6 @@ public:
     static std::vector<std::string> RecipientPickList();
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckOrder(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 };

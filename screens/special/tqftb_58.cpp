@@ -1,13 +1,10 @@
 #include "tqftb_58.h"
 
-#include <QPushButton>
-
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 TQFTB_58::TQFTB_58()
@@ -33,13 +30,14 @@ TQFTB_58::TQFTB_58()
 
 void TQFTB_58::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    if (FrameWnd)
-        FrameWnd->BtnIntHelp->hide();
+    if (TScreenHost* host = Host())
+        host->HideMoreButton();
 }
 
-void TQFTB_58::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_58::Answer(QObject*)
 {
-    if (!common::Backtracking())
-        ScreenItem = items::kSpecialCircumstancesDone;
+    if (common::Backtracking())
+        return TAnswer::Stay;
+    ScreenItem = items::kSpecialCircumstancesDone;
+    return TAnswer::Go;
 }
