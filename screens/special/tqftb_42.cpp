@@ -55,6 +55,16 @@ void TQFTB_42::FormShow()
     common::ShowYesNo();
 }
 
+std::optional<bool> TQFTB_42::ButtonAnswer() const
+{
+    if (FieldChecked(kBlindRateYes))
+        return true;
+    if (FieldChecked(kBlindRateNo))
+        return false;
+    return std::nullopt;
+}
+
+
 TAnswer TQFTB_42::Answer(QObject* Sender)
 {
     if (common::Backtracking())

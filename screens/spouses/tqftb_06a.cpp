@@ -44,6 +44,14 @@ void TQFTB_06a::FormShow()
     common::ShowYesNo();
 }
 
+// The question asks for another spouse; the file keeps whether every spouse has been entered.
+std::optional<bool> TQFTB_06a::ButtonAnswer() const
+{
+    const std::optional<bool> allEntered = common::StoredYesNo(kAllSpousesEntered);
+    return allEntered ? std::optional<bool>(!*allEntered) : std::nullopt;
+}
+
+
 TAnswer TQFTB_06a::Answer(QObject* Sender)
 {
     if (common::Backtracking())

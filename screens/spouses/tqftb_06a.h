@@ -11,6 +11,7 @@ class TQFTB_06a : public TChildForm {
 public:
     TQFTB_06a();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLblYellowBox = nullptr;
