@@ -27,7 +27,7 @@
 
 namespace common {
 
-void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons)
+void SetUpForm(TChildForm* form, int helpContext, int iconKind)
 {
     form->SetCaption(QString::fromLatin1(kCaption));
     form->SetHelpContext(helpContext);

@@ -25,11 +25,9 @@ namespace common {
 // The caption every screen here carries in the frame's title bar.
 inline constexpr const char* kCaption = "Family Tax Benefit";
 
-// The buttons a form once asked for. Nothing reads the request: the buttons shown are the ones the
-// screen shows in FormShow. Two dependant screens still pass it; it goes with them.
-enum class FormButtons { NextPrev, YesNo };
-// Caption, help context and icon kind of a screen.
-void SetUpForm(TChildForm* form, int helpContext, int iconKind, FormButtons = FormButtons::NextPrev);
+// Caption, help context and icon kind of a screen. A screen answered with Yes and No shows those
+// buttons in FormShow (ShowYesNo).
+void SetUpForm(TChildForm* form, int helpContext, int iconKind);
 
 // The frame is re-showing a screen from its history: answer handlers and leave checks stand aside.
 bool Backtracking();

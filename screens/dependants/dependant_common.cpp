@@ -5,9 +5,9 @@
 #include "child_form.h"
 #include "dependant_rules.h"
 #include "field_store.h"
-#include "frame.h"
 #include "personalise.h"
 #include "run_state.h"
+#include "screen_host.h"
 #include "screen_common.h"
 #include "validation.h"
 #include "win1252.h"
@@ -17,11 +17,12 @@ namespace dependants {
 bool OpenCurrentDependant(TChildForm* form)
 {
     const int index = DependantIndex();
-    if (index < 0 || !FrameWnd)
+    TScreenHost* host = Host();
+    if (index < 0 || !host)
         return false;
-    FrameWnd->OpenWorksheetGroupAt(kGroup, index + 1);
+    host->OpenWorksheetGroupAt(kGroup, index + 1);
     form->SetWorksheetMarker(kWorksheetMarkerOpen);
-    FrameWnd->ActionPanel->hide();
+    host->HideWorksheetPanel();
     return true;
 }
 

@@ -11,10 +11,10 @@
 #include "dependant_common.h"
 #include "dependant_rules.h"
 #include "field_store.h"
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "tax_edit.h"
 #include "text_functions.h"
 #include "text_label.h"
@@ -69,9 +69,9 @@ TQFTB_09::TQFTB_09()
     setObjectName(QStringLiteral("TQFTB_09"));
     common::SetUpForm(this, 550, kIconForm);
     SetEmptyWorksheetGoes(true);
-    if (FrameWnd) {
-        FrameWnd->ActionPanel->show();
-        FrameWnd->lstPickList->setAccessibleName(QStringLiteral("Existing dependants"));
+    SetStoredWhenLeft(true);
+    if (TScreenHost* host = Host()) {
+        host->ShowWorksheetPanel(QStringLiteral("Existing dependants"));
         int index = DependantIndex();
         if (index == kAnotherWorksheetIndex)
             index = kNewWorksheetIndex;
@@ -79,9 +79,9 @@ TQFTB_09::TQFTB_09()
             index = 0;
         SetDependantIndex(index);
         if (index == kNewWorksheetIndex)
-            FrameWnd->OpenWorksheetGroup(kGroup);
+            host->OpenWorksheetGroup(kGroup);
         else
-            FrameWnd->OpenWorksheetGroupAt(kGroup, index + 1);
+            host->OpenWorksheetGroupAt(kGroup, index + 1);
         SetWorksheetMarker(kWorksheetMarkerOpen);
     }
 
@@ -163,8 +163,6 @@ void TQFTB_09::FormShow()
     RolloverLbl->setVisible(RolloverHas(rollover));
     RolloverTake(rollover);
     SetFieldChecked(kDetailsVisited);
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
 }
 
 void TQFTB_09::RebuildDisplayName()
@@ -196,28 +194,25 @@ std::optional<TQFTB_09::Problem> TQFTB_09::FirstProblem() const
     return std::nullopt;
 }
 
-void TQFTB_09::CheckValid(QObject*, TCloseAction&)
+// Runs going back as well: a half-entered dependant is not left behind.
+bool TQFTB_09::CanLeave()
 {
     SetPrevRefusedItem(kItemDetails);
-    MayLeave = true;
     if (HoldsData()) {
         if (const std::optional<Problem> problem = FirstProblem()) {
             if (problem->focus)
                 problem->focus->setFocus(Qt::OtherFocusReason);
             ShowError(problem->message);
-            MayLeave = false;
-            return;
+            return false;
         }
-        if (!SpouseBirthConfirmed()) {
-            MayLeave = false;
-            return;
-        }
+        if (!SpouseBirthConfirmed())
+            return false;
     } else if (!common::EmptiedPersonMayGo(kDependantWorksheetGroup, kEmptiedDependantQuestion)) {
         TaxEdit1->setFocus(Qt::OtherFocusReason);
-        MayLeave = false;
-        return;
+        return false;
     }
     LeaveAllowed();
+    return true;
 }
 
 // A dependant born on a spouse's birthday is more often a slip than a fact: the user confirms it,
@@ -249,42 +244,42 @@ bool TQFTB_09::SpouseBirthConfirmed()
 
 void TQFTB_09::LeaveAllowed()
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return;
-    SetDependantIndex(FrameWnd->GetWorksheetNumber() - 1);
-    FrameWnd->ActionPanel->hide();
+    SetDependantIndex(host->GetWorksheetNumber() - 1);
+    host->HideWorksheetPanel();
 }
 
 // Any refusal is left to the leave check, which shows it: the answer only picks the way on.
-void TQFTB_09::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_09::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const std::optional<int> birth = common::CellDate(ToWin1252Lossy(TaxEditDOB->text()));
     if (!HoldsData() || FirstProblem() || TaxEditIsEmpty(TaxEdit1) || !birth) {
         ScreenItem = kItemAnotherChild;
-        return;
+        return TAnswer::Go;
     }
-    if (FrameWnd) {
-        FrameWnd->SaveWorksheet();
-        SetDependantIndex(FrameWnd->GetWorksheetNumber() - 1);
+    if (TScreenHost* host = Host()) {
+        host->SaveWorksheet();
+        SetDependantIndex(host->GetWorksheetNumber() - 1);
     }
     const AgeRoute route = AgeRule(*birth, chbEducYes->isChecked());
     if (route.tooOld) {
         SetIndexField(kNotQualifyingReason, kReasonAge);
         ScreenItem = kItemNotQualifying;
-        return;
+        return TAnswer::Go;
     }
     if (chbOSYes->isChecked() && chbOSThisYearYes->isChecked()) {
         ScreenItem = kItemOverseas;
-        return;
+        return TAnswer::Go;
     }
     // Asked before anything is deleted: a No keeps the user here with every answer as it was.
-    if (!SpouseBirthConfirmed()) {
-        MayLeave = false;
-        return;
-    }
+    if (!SpouseBirthConfirmed())
+        return TAnswer::Stay;
     ScreenItem = ConfirmClearFields({kOverseasTable}, "Data deletion pending", "", false, kClearOverseas)
                      ? route.item
                      : kItemDetails;
+    return TAnswer::Go;
 }

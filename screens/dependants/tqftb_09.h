@@ -5,7 +5,6 @@
 #include <string>
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,8 +34,8 @@ public:
     QLabel* RolloverLbl = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckValid(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     // The first thing the screen lacks before it may be left, or nothing: its message and the
     // control that takes the focus (none leaves the focus where it is).
     struct Problem {

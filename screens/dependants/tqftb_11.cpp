@@ -8,6 +8,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
@@ -47,6 +48,7 @@ TQFTB_11::TQFTB_11()
 {
     setObjectName(QStringLiteral("TQFTB_11"));
     common::SetUpForm(this, 522, kIconForm);
+    SetStoredWhenLeft(true);
     OpenCurrentDependant(this);
 
     TextLbl1 = build::TextLabel(
@@ -73,12 +75,6 @@ TQFTB_11::TQFTB_11()
     }
 }
 
-void TQFTB_11::FormShow()
-{
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-}
-
 bool TQFTB_11::AllFilled() const
 {
     for (const Amount& amount : kAmounts) {
@@ -88,22 +84,23 @@ bool TQFTB_11::AllFilled() const
     return true;
 }
 
-void TQFTB_11::CheckValid(QObject*, TCloseAction&)
+bool TQFTB_11::CanLeave()
 {
     if (common::Backtracking())
-        return;
+        return true;
     for (const Amount& amount : kAmounts)
         RequireEdit(this->*amount.edit, kFieldsMissing, true);
+    return MayLeave;
 }
 
-void TQFTB_11::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_11::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     // A blank field is refused by the leave check, which runs only when the screen changes.
     if (!AllFilled()) {
         ScreenItem = kItemInitial;
-        return;
+        return TAnswer::Go;
     }
     const long double ati = Dollars(TaxEdit1) + Dollars(TaxEdit2) + Dollars(TaxEdit3) + Dollars(TaxEdit4) -
                             Dollars(TaxEdit5) + Dollars(TaxEdit6);
@@ -115,4 +112,5 @@ void TQFTB_11::ChildFormYesNoClick(QObject*)
             ScreenItem = kItemNotQualifying;
         }
     }
+    return TAnswer::Go;
 }

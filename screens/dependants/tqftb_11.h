@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class TTaxEdit;
 class TTextLbl;
@@ -11,7 +10,6 @@ class TQFTB_11 : public TChildForm {
     Q_OBJECT
 public:
     TQFTB_11();
-    void FormShow() override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTaxEdit* TaxEdit4 = nullptr;  // taxable income
@@ -22,7 +20,7 @@ public:
     TTaxEdit* TaxEdit5 = nullptr;  // deductible child maintenance expenditure
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckValid(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     bool AllFilled() const;
 };

@@ -4,7 +4,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 
@@ -35,5 +34,10 @@ void TQFTB_12::FormShow()
     TextLblYellowBox->setVisible(known);
     if (known)
         TextLblYellowBox->SetCurrentSection(reason);
-    NextHook = [](QObject*) { ScreenItem = kItemAnotherChild; };
+}
+
+TAnswer TQFTB_12::Answer(QObject*)
+{
+    ScreenItem = kItemAnotherChild;
+    return TAnswer::Go;
 }

@@ -13,4 +13,7 @@ public:
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLblYellowBox = nullptr;
+
+private:
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -11,12 +11,12 @@
 #include "dependant_common.h"
 #include "dependant_rules.h"
 #include "field_store.h"
-#include "frame.h"
 #include "personalise.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
@@ -72,6 +72,7 @@ TQFTB_13_Alternative::TQFTB_13_Alternative()
 {
     setObjectName(QStringLiteral("TQFTB_13_Alternative"));
     common::SetUpForm(this, 569, kIconForm);
+    SetStoredWhenLeft(true);
     OpenCurrentDependant(this);
 
     LabelName = build::TextLabel(this, "LabelName", QRect(8, 4, 614, 22),
@@ -145,8 +146,7 @@ void TQFTB_13_Alternative::FormShow()
     TextLblMessage->SetText(Lines(circumstances::MessageText(initial)));
     TextLblYellowBox->SetText(Lines(circumstances::YellowBoxText(initial.birth)));
     TextLblYellowBox->SetCurrentSection(0);
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
+    answering_ = true;
     PersonaliseForDependant(LabelName);
 
     const bool ready = !TaxEditIsEmpty(TaxEditFTEd) && !TaxEditIsEmpty(TaxEditSS) && !TaxEditIsEmpty(TaxEditAWOL) &&
@@ -238,20 +238,22 @@ void TQFTB_13_Alternative::XGrid1PicklistDropdown(int col, int row, std::vector<
     picklist = circumstances::EventChoices(InitialAnswers(), Rows(), row - 1);
 }
 
-void TQFTB_13_Alternative::CheckValid(QObject*, TCloseAction&)
+bool TQFTB_13_Alternative::CanLeave()
 {
     // Going back never waits on a half-typed row: it is stored as it stands, to finish later.
-    if (common::Backtracking())
-        return;
-    MayLeave = CheckRequiredColumns(XGrid1, "", true);
+    if (!answering_ || common::Backtracking())
+        return true;
+    return CheckRequiredColumns(XGrid1, "", true);
 }
 
-void TQFTB_13_Alternative::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_13_Alternative::Answer(QObject*)
 {
+    if (!answering_)
+        return TAnswer::None;
     if (common::Backtracking())
-        return;
-    if (FrameWnd)
-        FrameWnd->SaveWorksheet();
+        return TAnswer::Stay;
+    if (TScreenHost* host = Host())
+        host->SaveWorksheet();
     const int d = DependantIndex();
     bool dependant = false;
     {
@@ -262,8 +264,9 @@ void TQFTB_13_Alternative::ChildFormYesNoClick(QObject*)
     if (!dependant) {
         SetIndexField(kNotQualifyingReason, kReasonNeverDependant);
         ScreenItem = kItemNotQualifying;
-        return;
+        return TAnswer::Go;
     }
     const std::optional<int> birth = BirthDate();
     ScreenItem = birth && AgeAtYearStart(*birth) > 5 ? kItemAnotherChild : kItemMultipleBirth;
+    return TAnswer::Go;
 }

@@ -6,7 +6,6 @@
 
 #include "child_form.h"
 #include "circumstance_table.h"
-#include "screen_protocol.h"
 
 class QLabel;
 class QWidget;
@@ -42,9 +41,12 @@ private:
     void XGrid1EnterCell(int col, int row);
     void XGrid1ExitCell(int col, int row, int& toCol, int& toRow, bool& enterExitCell);
     void XGrid1PicklistDropdown(int col, int row, std::vector<std::string>& picklist);
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckValid(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 
+    // Shown without an open dependant, the screen only passes the user on to the details screen:
+    // it answers nothing and checks nothing.
+    bool answering_ = false;
     std::string remembered_;
     bool deathReported_ = false;
 };

@@ -5,11 +5,10 @@
 #include "control_binding.h"
 #include "dependant_common.h"
 #include "dependant_rules.h"
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
+#include "screen_host.h"
 #include "tax_edit.h"
 #include "text_label.h"
 
@@ -53,7 +52,6 @@ TQFTB_14::TQFTB_14()
         });
         *radios[i] = radio;
     }
-
 }
 
 void TQFTB_14::FormShow()
@@ -65,14 +63,14 @@ void TQFTB_14::FormShow()
         if (radio->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
             radio->setChecked(true);
     }
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-void TQFTB_14::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_14::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
-    if (FrameWnd)
-        FrameWnd->SaveWorksheet();
+        return TAnswer::Stay;
+    if (TScreenHost* host = Host())
+        host->SaveWorksheet();
     ScreenItem = kItemAnotherChild;
+    return TAnswer::Go;
 }

@@ -22,5 +22,5 @@ public:
     TTaxEdit* TaxEditMultiBirth = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -1,11 +1,10 @@
 #include "tqftb_15.h"
 
 #include "dependant_rules.h"
-#include "frame.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
+#include "screen_host.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
@@ -15,7 +14,7 @@ using namespace dependants;
 TQFTB_15::TQFTB_15()
 {
     setObjectName(QStringLiteral("TQFTB_15"));
-    common::SetUpForm(this, 550, kIconQuestion, common::FormButtons::YesNo);
+    common::SetUpForm(this, 550, kIconQuestion);
 
     TextLbl1 = build::TextLabel(this, "TextLbl1", QRect(8, 8, 614, 26),
                                 {R"(<T1>Did you care for another child between 1 July <V99998> and 30 June <V99999>?<.>)"});
@@ -31,13 +30,12 @@ TQFTB_15::TQFTB_15()
 void TQFTB_15::FormShow()
 {
     common::ShowYesNo();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
 }
 
-void TQFTB_15::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_15::Answer(QObject* Sender)
 {
-    if (FrameWnd)
-        FrameWnd->StoreScreen();
+    if (TScreenHost* host = Host())
+        host->StoreScreen();
     if (common::AnsweredYes(Sender)) {
         ScreenItem = kItemDetails;
         TaxEditAllDependants->SetValueText(QStringLiteral("0"));
@@ -46,5 +44,5 @@ void TQFTB_15::ChildFormYesNoClick(QObject* Sender)
         TaxEditAllDependants->SetValueText(QStringLiteral("1"));
         ScreenItem = kItemMaintenance;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -16,5 +16,5 @@ public:
     TTaxEdit* TaxEditAllDependants = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -6,13 +6,12 @@
 
 #include "dependant_common.h"
 #include "dependant_rules.h"
-#include "frame.h"
 #include "personalise.h"
 #include "prompts.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
+#include "screen_host.h"
 #include "tags.h"
 #include "tax_edit.h"
 #include "text_label.h"
@@ -40,6 +39,7 @@ TQFTB_35::TQFTB_35()
 {
     setObjectName(QStringLiteral("TQFTB_35"));
     common::SetUpForm(this, 570, kIconForm);
+    SetStoredWhenLeft(true);
     SetCaption(QStringLiteral("Shared Care and Shared Care Percentage"));
     OpenCurrentDependant(this);
 
@@ -84,14 +84,12 @@ TQFTB_35::TQFTB_35()
     TaxEditInCare->installEventFilter(this);
 }
 
-void TQFTB_35::FormShow()
+// The nights only serve the calculation: they go whenever the screen is left.
+bool TQFTB_35::CanLeave()
 {
-    // The nights only serve the calculation: they go whenever the screen is left.
-    LeaveHook = [this](QObject*, TCloseAction&) {
-        TaxEditInCare->clear();
-        TaxEditWholeTime->clear();
-    };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
+    TaxEditInCare->clear();
+    TaxEditWholeTime->clear();
+    return true;
 }
 
 bool TQFTB_35::eventFilter(QObject* watched, QEvent* event)
@@ -127,7 +125,7 @@ void TQFTB_35::Button1Click()
     }
 }
 
-void TQFTB_35::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_35::Answer(QObject*)
 {
     const QString result = LabelResult->text();
     if (result != kNoResult &&
@@ -135,8 +133,9 @@ void TQFTB_35::ChildFormYesNoClick(QObject*)
                  ". Do you wish to make this value the initial shared care percentage for " +
                  CurrentDependantName() + "?")) {
         TaxEditCarePer->SetValueText(result);
-        if (FrameWnd)
-            FrameWnd->SaveWorksheet();
+        if (TScreenHost* host = Host())
+            host->SaveWorksheet();
     }
     ScreenItem = kItemInitial;
+    return TAnswer::Go;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +12,6 @@ class TQFTB_35 : public TChildForm {
     Q_OBJECT
 public:
     TQFTB_35();
-    void FormShow() override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTaxEdit* TaxEditInCare = nullptr;
@@ -28,5 +26,6 @@ protected:
 private:
     void Button1Click();
     void ResetResult();
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 };

@@ -6,6 +6,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -42,6 +43,7 @@ TQFTB_39::TQFTB_39()
 {
     setObjectName(QStringLiteral("TQFTB_39"));
     common::SetUpForm(this, 557, kIconForm);
+    SetStoredWhenLeft(true);
     OpenCurrentDependant(this);
 
     TextLblHeading = build::TextLabel(
@@ -69,22 +71,24 @@ TQFTB_39::TQFTB_39()
 
 void TQFTB_39::FormShow()
 {
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FinalCheck(sender, action); };
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     PersonaliseCaption(this, "Periods overseas for DName");
     TextLblYellowBox->SetCurrentSection(1);
 }
 
-
-void TQFTB_39::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_39::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (HasOpenEndedPeriod(XGrid1))
         ScreenItem = kItemPermanent;
     else
         ApplyAgeRule();
+    return TAnswer::Go;
 }
 
 // Runs going back as well, so that a table that breaks the rules is not left behind.
-void TQFTB_39::FinalCheck(QObject*, TCloseAction&) { CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking()); }
+bool TQFTB_39::CanLeave()
+{
+    CheckOverseasPeriods(XGrid1, kTexts, common::Backtracking());
+    return MayLeave;
+}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class TTextLbl;
 class TXGrid;
@@ -18,6 +17,6 @@ public:
     TTextLbl* TextLblYellowBox = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
-    void FinalCheck(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 };

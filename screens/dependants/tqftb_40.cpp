@@ -9,7 +9,6 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -27,13 +26,12 @@ const char* const kIneligibleWarning =
     "If this permanent departure date is correct click \"Yes\", otherwise select \"No\" and correct your departure "
     "date.";
 
-
 }  // namespace
 
 TQFTB_40::TQFTB_40()
 {
     setObjectName(QStringLiteral("TQFTB_40"));
-    common::SetUpForm(this, 557, kIconQuestion, common::FormButtons::YesNo);
+    common::SetUpForm(this, 557, kIconQuestion);
     OpenCurrentDependant(this);
 
     // Reached without an open period (Prev after the return was filled in), the label keeps its
@@ -59,19 +57,18 @@ TQFTB_40::TQFTB_40()
 void TQFTB_40::FormShow()
 {
     common::ShowYesNo();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     PersonaliseCaption(this, "Periods overseas for DName");
 }
 
-void TQFTB_40::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_40::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const bool permanent = common::AnsweredYes(Sender);
     CheckBoxPermanentDeparture->setChecked(permanent);
     if (permanent && departure_ && *departure_ < kIncomeYearFirstDay)
         ScreenItem = AskWarningYesNo(kIneligibleWarning, "Ineligible for FTB") ? kItemAnotherChild : kItemOverseas;
     else
         ApplyAgeRule();
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -22,7 +22,7 @@ public:
     std::optional<int> DepartureDate() const { return departure_; }
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     std::optional<int> departure_;
 };

@@ -10,11 +10,12 @@
 #include "dependant_common.h"
 #include "dependant_rules.h"
 #include "field_store.h"
-#include "frame.h"
 #include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
+#include "screen_protocol.h"
 #include "tax_edit.h"
 #include "text_label.h"
 #include "validation.h"
@@ -84,6 +85,7 @@ TQFTB_49::TQFTB_49()
 {
     setObjectName(QStringLiteral("TQFTB_49"));
     common::SetUpForm(this, 585, kIconForm);
+    SetStoredWhenLeft(true);
     OpenCurrentDependant(this);
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 22), {});
@@ -197,9 +199,7 @@ void TQFTB_49::FormShow()
     }
     PercentTyped();
     UpdateAbsenceDate();
-
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { CheckValid(sender, action); };
+    answering_ = true;
 }
 
 void TQFTB_49::Answered(int question, bool yes)
@@ -265,27 +265,30 @@ void TQFTB_49::UpdateAbsenceDate()
     tedAWOLDate->setEnabled(absent);
 }
 
+// The calculation screen comes back here: the answers are kept as they stand, unchecked.
 void TQFTB_49::Button1Click()
 {
-    if (FrameWnd)
-        FrameWnd->SaveWorksheet();
-    LeaveHook = nullptr;
+    if (TScreenHost* host = Host())
+        host->SaveWorksheet();
+    checked_ = false;
     ScreenItem = kItemSharedCare;
     common::ShowRequestedScreen();
 }
 
-void TQFTB_49::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_49::Answer(QObject*)
 {
+    if (!answering_)
+        return TAnswer::None;
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = kItemChanges;
+    return TAnswer::Go;
 }
 
-void TQFTB_49::CheckValid(QObject*, TCloseAction&)
+bool TQFTB_49::CanLeave()
 {
-    if (common::Backtracking())
-        return;
-    MayLeave = true;
+    if (!answering_ || !checked_ || common::Backtracking())
+        return true;
     for (int i = 0; i < kQuestionCount && MayLeave; ++i) {
         const std::string answer = Text(Questions(i).answer);
         if (answer != "1" && answer != "2") {
@@ -296,6 +299,7 @@ void TQFTB_49::CheckValid(QObject*, TCloseAction&)
     RequireEdit(TaxEditAgreedPer, kNoPercent, true);
     if (MayLeave && Text(TaxEditAWOL) == "2")
         CheckAbsenceDate();
+    return MayLeave;
 }
 
 void TQFTB_49::CheckAbsenceDate()

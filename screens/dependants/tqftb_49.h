@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QGroupBox;
 class QLabel;
@@ -57,7 +56,12 @@ private:
     void PercentTyped();
     void UpdateAbsenceDate();
     void Button1Click();
-    void ChildFormYesNoClick(QObject* Sender);
-    void CheckValid(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
     void CheckAbsenceDate();
+
+    // Shown without an open dependant, the screen only passes the user on to the details screen.
+    bool answering_ = false;
+    // False once the user went to work out the shared care percentage: the screen goes unchecked.
+    bool checked_ = true;
 };

@@ -3,10 +3,10 @@
 #include "data_clearing.h"
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "run_state.h"
+#include "screen_host.h"
 #include "screen_items.h"
 #include "validation.h"
 
@@ -14,12 +14,13 @@ namespace dependant {
 
 void OpenWorksheet()
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return;
     if (DependantIndex() < 0)
-        FrameWnd->OpenWorksheetGroup(kDependantWorksheetGroup);
+        host->OpenWorksheetGroup(kDependantWorksheetGroup);
     else
-        FrameWnd->OpenWorksheetGroupAt(kDependantWorksheetGroup, DependantIndex() + 1);
+        host->OpenWorksheetGroupAt(kDependantWorksheetGroup, DependantIndex() + 1);
 }
 
 bool ConfirmClear(const std::string& name)
@@ -33,8 +34,8 @@ bool ConfirmClear(const std::string& name)
 void MarkAnsweredAndSave()
 {
     SetFieldStr(maintenance::kPersonAnswered, "1");
-    if (FrameWnd)
-        FrameWnd->SaveWorksheet();
+    if (TScreenHost* host = Host())
+        host->SaveWorksheet();
 }
 
 void ChooseNextAfterDone()

@@ -20,6 +20,7 @@ constexpr int kEnd = 3;
 
 void TDependantMaintenanceTable::Build(int tag, std::initializer_list<const char*> columns, int noteOffset)
 {
+    SetStoredWhenLeft(true);
     XGrid1 = build::Table(this, "XGrid1", QRect(8, 80, 614, 180), tag, columns, 21);
     XGrid1->SetTitleLines(2);
     XGrid1->OnPicklistDropdown = [](QObject*, int col, int, std::vector<std::string>& list) {
@@ -38,7 +39,6 @@ void TDependantMaintenanceTable::Build(int tag, std::initializer_list<const char
 void TDependantMaintenanceTable::FormShow()
 {
     PersonaliseForDependant(TextLblHeading);
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kRecipient, 1);
 }
@@ -48,9 +48,9 @@ bool TDependantMaintenanceTable::TablePasses()
     return CheckRequiredColumns(XGrid1, "", true) && CheckDateOrder(XGrid1, kStart, kEnd, true);
 }
 
-void TDependantMaintenanceTable::FormClose(QObject*, TCloseAction&)
+bool TDependantMaintenanceTable::CanLeave()
 {
     if (common::Backtracking())
-        return;
-    MayLeave = TablePasses();
+        return true;
+    return TablePasses();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QPushButton;
 class TTextLbl;
@@ -26,5 +25,5 @@ protected:
     bool TablePasses();
 
 private:
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    bool CanLeave() override;
 };

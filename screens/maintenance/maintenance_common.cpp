@@ -10,7 +10,6 @@
 #include "prompts.h"
 #include "screen_builder.h"
 #include "screen_common.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -88,11 +87,12 @@ QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool
     return button;
 }
 
-void AnswerWhenPassed(bool passed, const std::function<void()>& answered)
+TAnswer AnswerWhenPassed(bool passed, const std::function<void()>& answered)
 {
-    MayLeave = passed;
-    if (passed)
-        answered();
+    if (!passed)
+        return TAnswer::Stay;
+    answered();
+    return TAnswer::Go;
 }
 
 std::vector<Person> Spouses()

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include "child_form.h"
 #include "maintenance_progress.h"
 #include "tags.h"
 
@@ -46,9 +47,9 @@ bool AddPayer(bool limitLength);
 QPushButton* BuildPayerPanel(QWidget* parent, QRect geometry, TXGrid* grid, bool limitLength);
 
 // A person counts as answered only once their table passes, so that a refused table keeps the same
-// person on the screen: `answered` (mark the person, choose the next screen) runs only then, and
-// the refusal is left in MayLeave for the frame.
-void AnswerWhenPassed(bool passed, const std::function<void()>& answered);
+// person on the screen: `answered` (mark the person, choose the next screen) runs only then. The
+// answer to Next: Go when the table passed, Stay when it was refused.
+TAnswer AnswerWhenPassed(bool passed, const std::function<void()>& answered);
 
 // The people of the engine's lists, as (index, name).
 using Person = IndexedPerson;

@@ -3,9 +3,9 @@
 #include "data_clearing.h"
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "personalise.h"
+#include "screen_host.h"
 #include "validation.h"
 
 namespace spousal {
@@ -14,13 +14,14 @@ bool ForClaimant() { return SpouseIndex() < 0; }
 
 void OpenPersonWorksheet()
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return;
     if (ForClaimant()) {
         if (CurrentWorksheetGroup != 0)
-            FrameWnd->CloseWorksheetGroup();
+            host->CloseWorksheetGroup();
     } else {
-        FrameWnd->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
+        host->OpenWorksheetGroupAt(kSpouseWorksheetGroup, SpouseIndex() + 1);
     }
 }
 
@@ -39,12 +40,13 @@ void MarkAnswered()
 
 void StorePerson()
 {
-    if (!FrameWnd)
+    TScreenHost* host = Host();
+    if (!host)
         return;
     if (CurrentWorksheetGroup == kSpouseWorksheetGroup)
-        FrameWnd->SaveWorksheet();
+        host->SaveWorksheet();
     else
-        FrameWnd->StoreScreen();
+        host->StoreScreen();
 }
 
 bool ConfirmClearClaimant()

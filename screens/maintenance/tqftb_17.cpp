@@ -42,17 +42,11 @@ TQFTB_17::TQFTB_17()
     TextLblYellowBox->SetCurrentSection(0);
 }
 
-void TQFTB_17::FormShow()
-{
-    TDependantMaintenanceTable::FormShow();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-}
-
-void TQFTB_17::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_17::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
-    maintenance::AnswerWhenPassed(TablePasses(), [] {
+        return TAnswer::Stay;
+    return maintenance::AnswerWhenPassed(TablePasses(), [] {
         dependant::MarkAnsweredAndSave();
         dependant::ChooseNextAfterDone();
     });

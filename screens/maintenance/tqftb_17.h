@@ -7,8 +7,7 @@ class TQFTB_17 : public TDependantMaintenanceTable {
     Q_OBJECT
 public:
     TQFTB_17();
-    void FormShow() override;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

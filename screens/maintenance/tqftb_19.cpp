@@ -2,7 +2,6 @@
 
 #include "dependant_person.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "personalise.h"
 #include "prompts.h"
@@ -39,6 +38,7 @@ TQFTB_19::TQFTB_19()
 {
     setObjectName(QStringLiteral("TQFTB_19"));
     common::SetUpForm(this, 577, kIconForm);
+    SetStoredWhenLeft(true);
 
     if (DependantIndex() < 0)
         SetDependantIndex(0);
@@ -88,7 +88,6 @@ TQFTB_19::TQFTB_19()
 void TQFTB_19::FormShow()
 {
     PersonaliseForDependant(TextLblHeading);
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kClaimant, 1);
 }
@@ -104,24 +103,25 @@ void TQFTB_19::XGrid1EnterCell(int col, int row)
 // The messages come in a fixed order: the required columns, the empty table, the base-rate
 // warning, then the order of the two dates. What the answers decide (the dependant done, the next
 // screen) is kept only once every check has passed.
-void TQFTB_19::FormClose(QObject*, TCloseAction&)
+bool TQFTB_19::CanLeave()
 {
     if (common::Backtracking())
-        return;
+        return true;
     bool done = false;
     // Whether the table is left by Next or otherwise, an unfinished dependant goes on to the
     // capitalised-maintenance question; TablePasses says when.
     int next = items::kDependantCapitalisedQuestion;
-    maintenance::AnswerWhenPassed(TablePasses(done, next), [&] {
-        ScreenItem = next;
-        if (!done)
-            return;
-        dependant::MarkAnsweredAndSave();
-        dependant::ChooseNextAfterDone();
-        // With an action or exemption and nobody paying, the dependant is complete: validation next.
-        if (ScreenItem == items::kDependantAllCollected && TableHasAction())
-            ScreenItem = items::kValidate;
-    });
+    if (!TablePasses(done, next))
+        return false;
+    ScreenItem = next;
+    if (!done)
+        return true;
+    dependant::MarkAnsweredAndSave();
+    dependant::ChooseNextAfterDone();
+    // With an action or exemption and nobody paying, the dependant is complete: validation next.
+    if (ScreenItem == items::kDependantAllCollected && TableHasAction())
+        ScreenItem = items::kValidate;
+    return true;
 }
 
 bool TQFTB_19::TableHasAction() const

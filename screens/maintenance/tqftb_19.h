@@ -3,7 +3,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class TTextLbl;
 class TXGrid;
@@ -21,7 +20,7 @@ public:
 
 private:
     void XGrid1EnterCell(int col, int row);
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    bool CanLeave() override;
     bool TablePasses(bool& done, int& next);
     bool TableHasAction() const;
 };

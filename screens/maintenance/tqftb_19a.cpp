@@ -21,6 +21,7 @@ TQFTB_19a::TQFTB_19a()
 {
     setObjectName(QStringLiteral("TQFTB_19a"));
     common::SetUpForm(this, 581, kIconForm);
+    SetStoredWhenLeft(true);
 
     TextLbl1 = build::TextLabel(
         this, "TextLbl1", QRect(8, 8, 614, 50),
@@ -69,15 +70,14 @@ TQFTB_19a::TQFTB_19a()
 void TQFTB_19a::FormShow()
 {
     spousal::Personalise(TextLblHeading);
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
     TextLblYellowBox->SetCurrentSection(0);
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kPayer, 1);
 }
 
-void TQFTB_19a::FormClose(QObject*, TCloseAction&)
+bool TQFTB_19a::CanLeave()
 {
     if (common::Backtracking())
-        return;
-    MayLeave = CheckRequiredColumns(XGrid1, "", true) && CheckDateOrder(XGrid1, kStart, kEnd, true);
+        return true;
+    return CheckRequiredColumns(XGrid1, "", true) && CheckDateOrder(XGrid1, kStart, kEnd, true);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class QPushButton;
 class TTextLbl;
@@ -21,5 +20,5 @@ public:
     TTextLbl* TextLblYellowBox = nullptr;
 
 private:
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    bool CanLeave() override;
 };

@@ -30,6 +30,7 @@ TQFTB_20::TQFTB_20()
 {
     setObjectName(QStringLiteral("TQFTB_20"));
     common::SetUpForm(this, 582, kIconForm);
+    SetStoredWhenLeft(true);
     SetCaption(QStringLiteral("Non-Capitalised Spousal Maintenance"));
 
     TextLbl1 = build::TextLabel(
@@ -74,8 +75,6 @@ TQFTB_20::TQFTB_20()
 void TQFTB_20::FormShow()
 {
     spousal::Personalise(TextLblHeading);
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
     TextLblYellowBox->SetCurrentSection(0);
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(kPayer, 1);
@@ -111,20 +110,20 @@ bool TQFTB_20::TablePasses()
     return false;
 }
 
-void TQFTB_20::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_20::Answer(QObject*)
 {
     if (common::Backtracking())
-        return;
-    maintenance::AnswerWhenPassed(TablePasses(), [] {
+        return TAnswer::Stay;
+    return maintenance::AnswerWhenPassed(TablePasses(), [] {
         spousal::MarkAnswered();
         spousal::StorePerson();
         NextSpousalMaintenanceItem();
     });
 }
 
-void TQFTB_20::FormClose(QObject*, TCloseAction&)
+bool TQFTB_20::CanLeave()
 {
     if (common::Backtracking())
-        return;
-    MayLeave = TablePasses();
+        return true;
+    return TablePasses();
 }

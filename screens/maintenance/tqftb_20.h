@@ -4,7 +4,6 @@
 #include <string>
 
 #include "child_form.h"
-#include "screen_protocol.h"
 
 class CellGrid;
 class QPushButton;
@@ -28,6 +27,6 @@ public:
 
 private:
     bool TablePasses();
-    void ChildFormYesNoClick(QObject* Sender);
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    TAnswer Answer(QObject* Sender) override;
+    bool CanLeave() override;
 };

@@ -2,13 +2,12 @@
 
 #include "data_clearing.h"
 #include "deletion_integrity.h"
-#include "frame.h"
 #include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
 #include "validation.h"
@@ -50,14 +49,13 @@ TQFTB_30::TQFTB_30()
 void TQFTB_30::FormShow()
 {
     spousal::Personalise(TextLblHeading);
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_30::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_30::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kSpousalCapitalised;
     } else {
@@ -65,14 +63,14 @@ void TQFTB_30::ChildFormYesNoClick(QObject* Sender)
         if (spousal::ForClaimant()) {
             cleared = ConfirmClearFields({spousal::kClaimantCapitalised}, kClearCaption, "you", true,
                                          kClearClaimantText);
-        } else if (FrameWnd) {
+        } else if (TScreenHost* host = Host()) {
             const int number = SpouseIndex() + 1;
-            FrameWnd->LoadWorksheetDirect(kSpouseWorksheetGroup, number);
+            host->LoadWorksheetDirect(kSpouseWorksheetGroup, number);
             cleared = ConfirmClearFields({spousal::kSpouseCapitalised}, kClearCaption, CurrentSpouseName(), true,
                                          kClearSpouseText);
-            FrameWnd->SaveWorksheetDirect(kSpouseWorksheetGroup, number);
+            host->SaveWorksheetDirect(kSpouseWorksheetGroup, number);
         }
         ScreenItem = cleared ? items::kSpousalNonCapitalised : items::kSpousalCapitalised;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

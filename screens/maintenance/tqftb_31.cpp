@@ -3,13 +3,12 @@
 #include "data_clearing.h"
 #include "dependant_person.h"
 #include "deletion_integrity.h"
-#include "frame.h"
 #include "personalise.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 
@@ -37,28 +36,27 @@ TQFTB_31::TQFTB_31()
 void TQFTB_31::FormShow()
 {
     PersonaliseForDependant(TextLblHeading);
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_31::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_31::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kDependantCapitalised;
     } else {
         bool cleared = true;
-        if (FrameWnd) {
+        if (TScreenHost* host = Host()) {
             const int number = DependantIndex() + 1;
-            FrameWnd->LoadWorksheetDirect(kDependantWorksheetGroup, number);
+            host->LoadWorksheetDirect(kDependantWorksheetGroup, number);
             cleared = ConfirmClearFields({dependant::kCapitalised}, "Deleting capitalised maintenance information for xxx",
                                          CurrentDependantName(), true,
                                          "Capitalised maintenance information has been entered for xxx are you sure "
                                          "you want to continue with this deletion?");
-            FrameWnd->SaveWorksheetDirect(kDependantWorksheetGroup, number);
+            host->SaveWorksheetDirect(kDependantWorksheetGroup, number);
         }
         ScreenItem = cleared ? items::kDependantNonCapitalised : items::kDependantCapitalised;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -16,5 +16,5 @@ public:
     TTextLbl* TextLblYellowBox = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

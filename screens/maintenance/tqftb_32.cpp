@@ -9,7 +9,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "xgrid.h"
 #include "win1252.h"
@@ -130,7 +129,6 @@ void TQFTB_32::FillRecipients()
 void TQFTB_32::FormShow()
 {
     FillRecipients();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(0, 1);
 }
@@ -152,10 +150,11 @@ bool TQFTB_32::eventFilter(QObject* watched, QEvent* event)
     return TChildForm::eventFilter(watched, event);
 }
 
-void TQFTB_32::ChildFormYesNoClick(QObject*)
+TAnswer TQFTB_32::Answer(QObject*)
 {
     XGrid1->SortByColumns("0");
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     ScreenItem = XGrid1->SaveToList().empty() ? items::kNobodyReceived : items::kPayersDone;
+    return TAnswer::Go;
 }

@@ -32,7 +32,7 @@ protected:
 
 private:
     void FillRecipients();
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 
     int enteredFilledRow_ = -1;  // the row whose payer was there when the user entered its cell
 };

@@ -4,7 +4,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 
 namespace {
@@ -62,13 +61,10 @@ TQFTB_33::TQFTB_33()
         TextLblMessage->SetCurrentSection(page->section);
 }
 
-void TQFTB_33::FormShow()
-{
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-}
-
-void TQFTB_33::ChildFormYesNoClick(QObject*)
+// Shown for an item it has no page for, Next shows the screen again.
+TAnswer TQFTB_33::Answer(QObject*)
 {
     if (const Page* page = PageOf(ScreenItem))
         ScreenItem = page->next;
+    return TAnswer::Go;
 }

@@ -10,10 +10,9 @@ class TQFTB_33 : public TChildForm {
     Q_OBJECT
 public:
     TQFTB_33();
-    void FormShow() override;
 
     TTextLbl* TextLblMessage = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -7,7 +7,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "tags.h"
 #include "text_label.h"
 
@@ -41,19 +40,18 @@ TQFTB_34::TQFTB_34()
 
 void TQFTB_34::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_34::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_34::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     const bool none = common::AnsweredYes(Sender);
     CheckBoxNoPayers->setChecked(none);
     if (none)
         ScreenItem = maintenance::RelevantDependants().empty() ? items::kNoDependantNeeded : items::kDependantQuestion;
     else
         ScreenItem = items::kPayers;
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

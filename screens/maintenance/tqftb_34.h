@@ -17,5 +17,5 @@ public:
     QCheckBox* CheckBoxNoPayers = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

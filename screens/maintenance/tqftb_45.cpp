@@ -6,14 +6,13 @@
 #include "dependant_person.h"
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 #include "win1252.h"
@@ -51,32 +50,32 @@ QString TQFTB_45::QuestionHtml()
 void TQFTB_45::FormShow()
 {
     RichEdit1->setHtml(QuestionHtml());
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_45::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_45::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         SetDependantIndex(kNewWorksheetIndex);
         NextDependantMaintenanceItem();
         ScreenItem = items::kDependantPerson;
     } else {
         bool lastKept = false;
+        TScreenHost* host = Host();
         for (const maintenance::Person& child : maintenance::RelevantDependants()) {
-            if (!FrameWnd)
+            if (!host)
                 break;
-            FrameWnd->LoadWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
+            host->LoadWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
             SetFieldStr(maintenance::kPersonAnswered, "1");
             lastKept = !dependant::ConfirmClear(child.name);
-            FrameWnd->SaveWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
+            host->SaveWorksheetDirect(kDependantWorksheetGroup, child.index + 1);
         }
         if (lastKept)
             NextDependantMaintenanceItem();
         else
             ScreenItem = items::kValidate;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

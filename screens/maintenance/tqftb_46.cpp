@@ -3,7 +3,6 @@
 #include "dependant_person.h"
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "personalise.h"
@@ -11,6 +10,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
 #include "screen_protocol.h"
 #include "text_label.h"
@@ -21,6 +21,7 @@ TQFTB_46::TQFTB_46()
 {
     setObjectName(QStringLiteral("TQFTB_46"));
     common::SetUpForm(this, 575, kIconQuestion);
+    SetStoredWhenLeft(true);
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 56), {""});
     TextLbl1 = build::TextLabel(
@@ -36,10 +37,8 @@ TQFTB_46::TQFTB_46()
     TextLblYellowBox->SetCurrentSection(2);
 
     picking_ = DependantMaintenanceCheck().complete;
-    if (picking_) {
-        ListHook = [this](QObject* sender) { PickListClick(sender); };
+    if (picking_)
         maintenance::ShowPersonPicker(maintenance::RelevantDependants());
-    }
     if (DependantIndex() < 0) {
         const std::vector<maintenance::Person> children = maintenance::RelevantDependants();
         if (!children.empty())
@@ -67,42 +66,47 @@ void TQFTB_46::SelectCurrent()
 void TQFTB_46::FormShow()
 {
     SetHeading();
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [](QObject*, TCloseAction&) { maintenance::HidePersonPicker(); };
     common::ShowYesNo();
     SelectCurrent();
 }
 
-void TQFTB_46::PickListClick(QObject*)
+bool TQFTB_46::CanLeave()
 {
-    if (!FrameWnd)
+    maintenance::HidePersonPicker();
+    return true;
+}
+
+void TQFTB_46::ListPicked()
+{
+    TScreenHost* host = Host();
+    if (!picking_ || !host)
         return;
     const int index = maintenance::PickedPerson().value_or(-1);
     if (index < 0) {
         ShowInfo(maintenance::kNoNewWorksheetHere);
     } else {
         if (ScreenShowing)
-            FrameWnd->SaveWorksheet();
+            host->SaveWorksheet();
         SetDependantIndex(index);
-        FrameWnd->OpenWorksheetGroupAt(kDependantWorksheetGroup, index + 1);
+        host->OpenWorksheetGroupAt(kDependantWorksheetGroup, index + 1);
         SetHeading();
     }
     SelectCurrent();
 }
 
-void TQFTB_46::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_46::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kActionTest;
     } else {
         SetFieldStr(maintenance::kPersonAnswered, "1");
         // Kept or cleared, the dependant has answered.
         dependant::ConfirmClear(CurrentDependantName());
-        if (FrameWnd)
-            FrameWnd->SaveWorksheet();
+        if (TScreenHost* host = Host())
+            host->SaveWorksheet();
         dependant::ChooseNextAfterDone();
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

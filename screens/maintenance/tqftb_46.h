@@ -20,8 +20,11 @@ public:
 private:
     void SetHeading();
     void SelectCurrent();
-    void PickListClick(QObject* Sender);
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
+    // The picker goes with the screen.
+    bool CanLeave() override;
+    // A pick in the person picker brings that dependant's worksheet.
+    void ListPicked() override;
 
     bool picking_ = false;
 };

@@ -5,14 +5,13 @@
 
 #include "deletion_integrity.h"
 #include "field_store.h"
-#include "frame.h"
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
 #include "validation.h"
@@ -49,14 +48,13 @@ QString TQFTB_47::QuestionHtml()
 void TQFTB_47::FormShow()
 {
     RichEdit1->setHtml(QuestionHtml());
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_47::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_47::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         if (SpousalMaintenanceCheck().complete)
             SetSpouseIndex(kNewWorksheetIndex);
@@ -66,14 +64,15 @@ void TQFTB_47::ChildFormYesNoClick(QObject* Sender)
     } else {
         SetFieldStr(maintenance::kClaimantAnswered, "1");
         bool kept = !spousal::ConfirmClearClaimant();
+        TScreenHost* host = Host();
         for (const maintenance::Person& spouse : maintenance::Spouses()) {
-            if (!FrameWnd)
+            if (!host)
                 break;
-            FrameWnd->LoadWorksheetDirect(kSpouseWorksheetGroup, spouse.index + 1);
+            host->LoadWorksheetDirect(kSpouseWorksheetGroup, spouse.index + 1);
             SetFieldStr(maintenance::kPersonAnswered, "1");
             if (!spousal::ConfirmClearSpouse(spouse.name))
                 kept = true;
-            FrameWnd->SaveWorksheetDirect(kSpouseWorksheetGroup, spouse.index + 1);
+            host->SaveWorksheetDirect(kSpouseWorksheetGroup, spouse.index + 1);
         }
         // Kept data is there to be edited, starting with the claimant.
         if (kept) {
@@ -83,5 +82,5 @@ void TQFTB_47::ChildFormYesNoClick(QObject* Sender)
             ScreenItem = items::kSpousalDone;
         }
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -19,5 +19,5 @@ public:
     static QString QuestionHtml();
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

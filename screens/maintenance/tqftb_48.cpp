@@ -1,6 +1,5 @@
 #include "tqftb_48.h"
 
-#include "frame.h"
 #include "maintenance_common.h"
 #include "maintenance_progress.h"
 #include "personalise.h"
@@ -8,8 +7,8 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_host.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "spousal_person.h"
 #include "text_label.h"
 #include "validation.h"
@@ -19,6 +18,7 @@ TQFTB_48::TQFTB_48()
 {
     setObjectName(QStringLiteral("TQFTB_48"));
     common::SetUpForm(this, 583, kIconQuestion);
+    SetStoredWhenLeft(true);
 
     TextLblHeading = build::TextLabel(this, "TextLblHeading", QRect(8, 8, 614, 56), {""});
     TextLbl1 = build::TextLabel(
@@ -43,7 +43,6 @@ void TQFTB_48::SetUpPerson()
     picking_ = SpousalMaintenanceCheck().complete;
     if (!picking_)
         return;
-    ListHook = [this](QObject* sender) { PickListClick(sender); };
     std::vector<maintenance::Person> people{{kNewWorksheetIndex, "You"}};
     for (const maintenance::Person& spouse : maintenance::Spouses())
         people.push_back(spouse);
@@ -59,15 +58,20 @@ void TQFTB_48::SelectCurrentPerson()
 
 void TQFTB_48::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
-    LeaveHook = [](QObject*, TCloseAction&) { maintenance::HidePersonPicker(); };
     common::ShowYesNo();
     SelectCurrentPerson();
 }
 
-void TQFTB_48::PickListClick(QObject*)
+bool TQFTB_48::CanLeave()
 {
-    if (!FrameWnd)
+    maintenance::HidePersonPicker();
+    return true;
+}
+
+void TQFTB_48::ListPicked()
+{
+    TScreenHost* host = Host();
+    if (!picking_ || !host)
         return;
     const std::optional<int> picked = maintenance::PickedPerson();
     if (!picked) {
@@ -76,15 +80,15 @@ void TQFTB_48::PickListClick(QObject*)
         spousal::StorePerson();
         SetSpouseIndex(*picked);
         SetUpPerson();
-        FrameWnd->LoadScreen();
+        host->LoadScreen();
     }
     SelectCurrentPerson();
 }
 
-void TQFTB_48::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_48::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kSpousalCapitalisedQuestion;
     } else {
@@ -97,5 +101,5 @@ void TQFTB_48::ChildFormYesNoClick(QObject* Sender)
         else
             ScreenItem = items::kSpousalCapitalisedQuestion;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

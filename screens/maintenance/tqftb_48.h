@@ -18,8 +18,11 @@ public:
 
 private:
     void SetUpPerson();
-    void PickListClick(QObject* Sender);
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
+    // The picker goes with the screen.
+    bool CanLeave() override;
+    // A pick in the person picker brings that person's answers.
+    void ListPicked() override;
     void SelectCurrentPerson();
 
     bool picking_ = false;  // the side panel offers the people

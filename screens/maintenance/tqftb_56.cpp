@@ -4,7 +4,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 
@@ -23,19 +22,18 @@ TQFTB_56::TQFTB_56()
 
 void TQFTB_56::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_56::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_56::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kValidate;
     } else {
         SetDependantIndex(kNewWorksheetIndex);
         ScreenItem = items::kDependantPerson;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -14,5 +14,5 @@ public:
     TTextLbl* TextLbl1 = nullptr;
 
 private:
-    void ChildFormYesNoClick(QObject* Sender);
+    TAnswer Answer(QObject* Sender) override;
 };

@@ -4,7 +4,6 @@
 #include "screen_builder.h"
 #include "screen_common.h"
 #include "screen_items.h"
-#include "screen_protocol.h"
 #include "text_label.h"
 #include "validation.h"
 
@@ -23,19 +22,18 @@ TQFTB_57::TQFTB_57()
 
 void TQFTB_57::FormShow()
 {
-    NextHook = [this](QObject* sender) { ChildFormYesNoClick(sender); };
     common::ShowYesNo();
 }
 
-void TQFTB_57::ChildFormYesNoClick(QObject* Sender)
+TAnswer TQFTB_57::Answer(QObject* Sender)
 {
     if (common::Backtracking())
-        return;
+        return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         ScreenItem = items::kSpousalDone;
     } else {
         SetSpouseIndex(kNewWorksheetIndex);
         ScreenItem = items::kSpousalPerson;
     }
-    common::ShowRequestedScreen();
+    return TAnswer::Go;
 }

@@ -49,6 +49,8 @@ private slots:
     void initialRefusals_data();
     void initialRefusals();
     void calculateButtonSkipsTheCheck();
+    void withoutADependantTheDetailsComeFirst_data();
+    void withoutADependantTheDetailsComeFirst();
 
     void changesTableWaitsForTheInitialAnswers();
     void changesRefuseADateOutsideTheYear();
@@ -290,6 +292,25 @@ void TestDependantCircumstanceScreens::calculateButtonSkipsTheCheck()
     QCOMPARE(f.prompts.Shown().size(), std::size_t{0});
     QCOMPARE(WorksheetNumber(1, 715), 2.0);  // saved before the calculator showed
     QCOMPARE(WorksheetText(1, 710), c.name);
+}
+
+// Reached with no dependant open (field 1280 empty), the circumstance screens pass the user on to
+// the details screen at once: nothing there was answered, so nothing is checked on the way.
+void TestDependantCircumstanceScreens::withoutADependantTheDetailsComeFirst_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("initial circumstances") << 7832;
+    QTest::newRow("changes of circumstance") << 7833;
+}
+
+void TestDependantCircumstanceScreens::withoutADependantTheDetailsComeFirst()
+{
+    QFETCH(int, screen);
+    ScreenRun f(DependantScreens());
+    SetDependantIndex(-1);
+    f.Start(screen);
+    QCOMPARE(f.Shown(), 7827);
+    QCOMPARE(f.PromptTexts(), QStringList{});
 }
 
 // --- 7833 -----------------------------------------------------------------------------------------
