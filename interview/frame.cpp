@@ -89,7 +89,6 @@ TFrameWnd::TFrameWnd(QWidget* parent, TScreenTable screens) : QWidget(parent), s
 
     backtracking_ = false;
     LoadLogo();
-    ListHook = nullptr;
     currentSection_ = -1;
     currentItem_ = -1;
     scaleNumerator_ = 1;
@@ -152,7 +151,6 @@ void TFrameWnd::ShowRequestedScreen()
     }
 
     // Leave the current screen.
-    NextHook = nullptr;
     if (ScreenShowing && screen_) {
         StoreScreen();
         if (CurrentWorksheetGroup != 0)
@@ -327,8 +325,6 @@ void TFrameWnd::FreeScreen()
     }
     screen_->hide();
     screen_.reset();
-    LeaveHook = nullptr;
-    ListHook = nullptr;
     ScreenShowing = false;
 }
 
@@ -341,29 +337,17 @@ bool TFrameWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool TFrameWnd::CanLeaveScreen()
 {
-    if (!LeaveHook) {
-        if (!ScreenShowing || !screen_)
-            return true;
-        MayLeave = true;
-        const bool passed = screen_->CanLeave();
-        MayLeave = true;
-        return passed;
-    }
+    if (!ScreenShowing || !screen_)
+        return true;
     MayLeave = true;
-    TCloseAction action = TCloseAction::caFree;
-    const TLeaveHook hook = LeaveHook;  // the hook may replace itself
-    hook(nullptr, action);
-    if (!MayLeave) {
-        MayLeave = true;
-        return false;
-    }
-    LeaveHook = nullptr;
-    return true;
+    const bool passed = screen_->CanLeave();
+    MayLeave = true;
+    return passed;
 }
 
 bool TFrameWnd::LeaveCheckPending() const
 {
-    return ScreenShowing && (LeaveHook || (screen_ && screen_->StoredWhenLeft()));
+    return ScreenShowing && screen_ && screen_->StoredWhenLeft();
 }
 
 void TFrameWnd::StoreScreen()
@@ -393,7 +377,6 @@ void TFrameWnd::CloseFrame()
 {
     if (CurrentWorksheetGroup != 0)
         CloseWorksheetGroup();
-    NextHook = nullptr;
     FreeScreen();
     fcOutlookBar1->hide();
     currentSection_ = -1;
@@ -430,33 +413,21 @@ void TFrameWnd::BtnNextClick()
     if (navigating_ || showing_)
         return;
     FlagScope busy(navigating_);
-    if (NextHook) {
-        if (!RunAnswerHook(BtnNext)) {
-            StayOnScreen();
-            return;
-        }
-    } else {
-        switch (AskScreen(BtnNext)) {
-        case TAnswer::None: ++ScreenItem; break;
-        case TAnswer::Go: break;
-        case TAnswer::Stay: StayOnScreen(); return;
-        }
+    switch (AskScreen(BtnNext)) {
+    case TAnswer::None: ++ScreenItem; break;
+    case TAnswer::Go: break;
+    case TAnswer::Stay: StayOnScreen(); return;
     }
     ShowScreen();
 }
 
 void TFrameWnd::BtnYesNoClick(QObject* sender)
 {
-    if (NextHook) {
-        if (!RunAnswerHook(sender))
-            StayOnScreen();
-    } else {
-        switch (AskScreen(sender)) {
-        case TAnswer::None: break;
-        // Posted: the click that called this is still being delivered to a button of the frame.
-        case TAnswer::Go: PostShowScreen(this); break;
-        case TAnswer::Stay: StayOnScreen(); break;
-        }
+    switch (AskScreen(sender)) {
+    case TAnswer::None: break;
+    // Posted: the click that called this is still being delivered to a button of the frame.
+    case TAnswer::Go: PostShowScreen(this); break;
+    case TAnswer::Stay: StayOnScreen(); break;
     }
     BtnNext->setEnabled(true);
 }
@@ -469,16 +440,6 @@ TAnswer TFrameWnd::AskScreen(QObject* sender)
     const TAnswer answer = screen_->Answer(sender);
     MayLeave = true;
     return answer;
-}
-
-bool TFrameWnd::RunAnswerHook(QObject* sender)
-{
-    MayLeave = true;
-    const TNotifyHook hook = NextHook;  // the hook may replace itself
-    hook(sender);
-    const bool passed = MayLeave;
-    MayLeave = true;
-    return passed;
 }
 
 void TFrameWnd::StayOnScreen()

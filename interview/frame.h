@@ -46,8 +46,7 @@ public:
     // Leaves the current screen and shows ScreenSection/ScreenItem; a number without a screen
     // becomes FailedScreenIndex and closes the main window (closeMainWindow(1131)).
     void ShowScreen();
-    // Runs the current screen's leave check (its leave hook, or else its CanLeave); false when the
-    // screen refused.
+    // Runs the current screen's leave check (its CanLeave); false when the screen refused.
     bool CanLeaveScreen();
     // The screen on show has a leave check still to pass, or keeps its answers until it is left:
     // the main window's autosave does not store it.
@@ -201,11 +200,7 @@ private:
     void RunScreenShow();
     void JumpTo(int section, int item);
     bool ScreenNumberChanges() const;
-    // Calls NextHook with MayLeave fresh; false when the screen refused. MayLeave is at rest again
-    // on return, so no refusal carries over into the next attempt.
-    bool RunAnswerHook(QObject* sender);
-    // The screen's own answer (TChildForm::Answer) for a screen without NextHook, MayLeave fresh
-    // before and at rest after.
+    // The screen's own answer (TChildForm::Answer), MayLeave fresh before and at rest after.
     TAnswer AskScreen(QObject* sender);
     // A refused attempt to leave: the requested screen is the current one again.
     void StayOnScreen();

@@ -340,10 +340,8 @@ void TFrameWnd::BtnRemoveClick()
     // a rename typed on this visit into those tables) and is stored.
     if (ScreenShowing && screen_ && selected != CurrentWorksheetNumber) {
         const int current = CurrentWorksheetNumber;
-        const TLeaveHook check = LeaveHook;
         if (!CanLeaveScreen())
             return;
-        LeaveHook = check;  // the screen stays: its check guards the next leave as well
         StoreScreen();
         if (SaveCurrentWorksheet() && selected > current)
             --selected;
@@ -453,11 +451,7 @@ void TFrameWnd::ListBoxFFSClick(int index)
         return;
     freeFormSelection_ = item->text() == QLatin1String(kCreateWorksheetEntry) ? QString() : item->text();
     ListBoxFFS->setCurrentRow(index);  // the pick is the current entry, whatever way it came
-    if (ListHook) {
-        const TNotifyHook hook = ListHook;
-        hook(ListBoxFFS);
-        RecordHistoryPersons();
-    } else if (screen_) {
+    if (screen_) {
         screen_->ListPicked();
         RecordHistoryPersons();
     }

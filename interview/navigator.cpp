@@ -128,10 +128,7 @@ void NavigateFromEntry(TFrameWnd& frame, int index)
     }
     ScreenItem = number % 100;
     ScreenSection = number / 100;
-    if (ListHook) {
-        const TNotifyHook hook = ListHook;  // the hook may replace itself
-        hook(&frame);
-    } else if (TChildForm* screen = frame.CurrentScreen()) {
+    if (TChildForm* screen = frame.CurrentScreen()) {
         screen->ListPicked();
     }
     frame.ShowScreen();

@@ -30,5 +30,5 @@ void BuildNavigator(TNavigatorBar& bar);
 void SyncNavigator(TNavigatorBar& bar, int screen);
 
 // The user released the mouse over entry `index` of the section list: the entry is selected; one
-// that leads nowhere shows its text, any other is asked for through the list hook and shown.
+// that leads nowhere shows its text, any other is handed to the screen on show (ListPicked) and shown.
 void NavigateFromEntry(TFrameWnd& frame, int index);

@@ -10,9 +10,6 @@ TInterviewState InterviewState;
 
 void TInterviewState::Reset()
 {
-    nextHook = nullptr;
-    leaveHook = nullptr;
-    listHook = nullptr;
     mayLeave = true;
     screenShowing = false;
     ScreenSection = 0;

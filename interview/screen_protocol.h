@@ -1,31 +1,18 @@
-// The screen protocol: the state through which the frame and the screen on show talk. A screen
-// answers the frame's buttons and decides whether it may be left through its TChildForm virtuals
-// (Answer, CanLeave); sections not yet moved to them install the hooks below instead, which the
-// frame prefers while they are set.
+// The screen protocol: the state the frame and the screen on show share. A screen answers the
+// frame's buttons, decides whether it may be left and takes list picks through its TChildForm
+// virtuals (Answer, CanLeave, ListPicked), and asks things of the frame through TScreenHost.
 #pragma once
 
-#include <functional>
-
-class QCloseEvent;
 class QObject;
-
-// What a leave check may decide about the screen being closed.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
-
-using TNotifyHook = std::function<void(QObject* sender)>;
-using TLeaveHook = std::function<void(QObject* sender, TCloseAction& action)>;
 
 // The interview's protocol state, in one place so that a run (or a test) starts from a known one.
 // The position itself, ScreenSection/ScreenItem and ScreenHistory, lives in the store's run state,
 // since the data file keeps it; Reset clears it with the rest.
 struct TInterviewState {
-    TNotifyHook nextHook;   // the screen's answer handler; cleared before each new screen
-    TLeaveHook leaveHook;   // the screen's leave check; cleared when it passes or the screen goes
-    TNotifyHook listHook;   // navigator screens: a pick in the navigator or the free-form list
     bool mayLeave = true;   // false: the current screen must not be left; true at rest
     bool screenShowing = false;  // the frame hosts a screen
 
-    // A fresh interview: no hooks, no screen on show, leaving allowed, position and history empty.
+    // A fresh interview: no screen on show, leaving allowed, position and history empty.
     void Reset();
 };
 
@@ -33,9 +20,6 @@ extern TInterviewState InterviewState;
 inline TInterviewState& Interview() { return InterviewState; }
 
 // The names the screens use; each is the object's member.
-inline TNotifyHook& NextHook = InterviewState.nextHook;
-inline TLeaveHook& LeaveHook = InterviewState.leaveHook;
-inline TNotifyHook& ListHook = InterviewState.listHook;
 inline bool& MayLeave = InterviewState.mayLeave;
 inline bool& ScreenShowing = InterviewState.screenShowing;
 

@@ -56,7 +56,8 @@ const char* SectionOf(int number)
 // once for each dependant.
 bool ForSpouses(int number) { return number == 7818 || (number >= 7844 && number <= 7847); }
 bool ForClaimantToo(int number) { return number >= 7844 && number <= 7847; }
-bool ForDependants(int number) { return (number >= 7827 && number <= 7836) || (number >= 7852 && number <= 7856); }
+// 7836 asks after each child whether there is another, but its answer is the claimant's.
+bool ForDependants(int number) { return (number >= 7827 && number <= 7835) || (number >= 7852 && number <= 7856); }
 
 QString Question(const QWidget* control)
 {
@@ -123,9 +124,6 @@ public:
         PutFieldRecord(kTagSpouseIndex, spouse_);
         PutFieldRecord(kTagDependantIndex, dependant_);
         EmptyWorksheetFields();
-        NextHook = nullptr;
-        LeaveHook = nullptr;
-        ListHook = nullptr;
         MayLeave = true;
         DataChanged = changed_;
     }
@@ -154,11 +152,15 @@ QString LabelWords(TTextLbl* label)
     return words.simplified();
 }
 
-// The question a screen answered with the frame's Yes and No buttons asks: its first label.
+// The question a screen answered with the frame's Yes and No buttons asks: its first label, up to
+// its question mark (what follows tells how to answer).
 QString ButtonQuestion(TChildForm& screen)
 {
     auto* label = screen.findChild<TTextLbl*>(QStringLiteral("TextLbl1"));
-    return label ? LabelWords(label) : QString();
+    if (!label) return QString();
+    const QString words = LabelWords(label);
+    const qsizetype mark = words.indexOf(QLatin1Char('?'));
+    return mark < 0 ? words : words.left(mark + 1);
 }
 
 QString PersonName(int group, int index)
@@ -210,9 +212,6 @@ std::vector<AnswerGroup> CollectScreenAnswers()
                 const std::vector<QWidget*> bound = BoundControls(screen.get());
                 for (QWidget* control : bound) LoadControl(control);
                 screen->FormShow();
-                NextHook = nullptr;
-                LeaveHook = nullptr;
-                ListHook = nullptr;
                 MayLeave = true;
 
                 const QString person = QString::number(group * 1000 + index) + QLatin1Char('/');

@@ -32,6 +32,14 @@ void TQFTB_15::FormShow()
     common::ShowYesNo();
 }
 
+// The question asks for another child; the file keeps whether every dependant has been entered.
+std::optional<bool> TQFTB_15::ButtonAnswer() const
+{
+    const std::optional<bool> allEntered = common::StoredYesNo(kAllDependantsEntered);
+    return allEntered ? std::optional<bool>(!*allEntered) : std::nullopt;
+}
+
+
 TAnswer TQFTB_15::Answer(QObject* Sender)
 {
     if (TScreenHost* host = Host())

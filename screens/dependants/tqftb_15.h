@@ -11,6 +11,7 @@ class TQFTB_15 : public TChildForm {
 public:
     TQFTB_15();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTaxEdit* TaxEditAllDependants = nullptr;

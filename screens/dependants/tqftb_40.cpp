@@ -60,6 +60,9 @@ void TQFTB_40::FormShow()
     PersonaliseCaption(this, "Periods overseas for DName");
 }
 
+std::optional<bool> TQFTB_40::ButtonAnswer() const { return common::StoredCheck(kPermanentDeparture); }
+
+
 TAnswer TQFTB_40::Answer(QObject* Sender)
 {
     if (common::Backtracking())

@@ -13,6 +13,7 @@ class TQFTB_40 : public TChildForm {
 public:
     TQFTB_40();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLbl2 = nullptr;

@@ -43,6 +43,9 @@ void TQFTB_34::FormShow()
     common::ShowYesNo();
 }
 
+std::optional<bool> TQFTB_34::ButtonAnswer() const { return common::StoredCheck(kNoPayers); }
+
+
 TAnswer TQFTB_34::Answer(QObject* Sender)
 {
     if (common::Backtracking())

@@ -11,6 +11,7 @@ class TQFTB_34 : public TChildForm {
 public:
     TQFTB_34();
     void FormShow() override;
+    std::optional<bool> ButtonAnswer() const override;
 
     TTextLbl* TextLbl1 = nullptr;
     TTextLbl* TextLblYellowBox = nullptr;

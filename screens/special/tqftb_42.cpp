@@ -4,6 +4,7 @@
 
 #include "data_clearing.h"
 #include "deletion_integrity.h"
+#include "field_store.h"
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"

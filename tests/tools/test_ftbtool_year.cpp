@@ -210,7 +210,7 @@ TEST_F(FtbtoolYear, SummaryHoldsTheAnswersGivenWithYesAndNo)
     const std::string file = Save(
         [](Family& f) {
             SeparatedSingleParent(f);
-            f.Str(1268, "0");
+            f.Str(1268, "0").Str(1273, "1");
         },
         "YESNO.TAX");
     ASSERT_EQ(Tool("summary " + file + " " + kId + " --pdf " + Path("yesno.pdf")).code, 0);
@@ -224,7 +224,9 @@ TEST_F(FtbtoolYear, SummaryHoldsTheAnswersGivenWithYesAndNo)
     for (const char* answer :
          {"Did you have a spouse at any time during the period from 1 July 2002 to 30 June 2003? Yes",
           "Were you an Australian resident for social security purposes or the holder of an approved visa for the "
-          "purposes of FTB for the whole income year 1 July 2002 to 30 June 2003? No"})
+          "purposes of FTB for the whole income year 1 July 2002 to 30 June 2003? No",
+          // Kept as "every child entered", asked as "another child?".
+          "Did you care for another child between 1 July 2002 and 30 June 2003? No"})
         EXPECT_NE(text.find(answer), std::string::npos) << answer << "\n" << text;
     // No departure was given, so its question is not answered.
     EXPECT_EQ(text.find("permanent departure"), std::string::npos);
