@@ -1,7 +1,5 @@
 #include "navigator_bar.h"
 
-#include "navigator.h"
-
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,5 +93,3 @@ void TNavigatorBar::ClearSelection()
     tree_->clearSelection();
     tree_->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
-
-void TNavigatorBar::Sync(int screen) { SyncNavigator(*this, screen); }

@@ -41,11 +41,6 @@ public:
     void SetSelected(int index);
     void ClearSelection();
 
-    // Selects the entry of the section that holds `screen`: the entry with the greatest screen
-    // number not above it (the one already selected wins a tie), and only when it lies in the same
-    // section; otherwise nothing stays selected.
-    void Sync(int screen);
-
     QPushButton* TitleButton() const { return title_; }
     TNavigatorTree* Tree() const { return tree_; }
 

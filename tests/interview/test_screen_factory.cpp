@@ -11,6 +11,7 @@
 
 #include "child_form.h"
 #include "control_binding.h"
+#include "navigator.h"
 #include "navigator_bar.h"
 #include "qtest_suites.h"
 #include "run_state.h"
@@ -173,7 +174,7 @@ private slots:
         bar.AddEntry(QStringLiteral("Same number"), 7839);
         bar.AddEntry(QStringLiteral("FTB claim is not complete"), -1);
         bar.SetSelected(previous);
-        bar.Sync(screen);
+        SyncNavigator(bar, screen);
         QCOMPARE(bar.Selected(), selected);
     }
 

@@ -15,6 +15,7 @@
 #include "interview_harness.h"
 #include "keyboard_steps.h"
 #include "qtest_suites.h"
+#include "spouse_sheets.h"
 #include "tax_edit.h"
 #include "validation.h"
 #include "xgrid.h"
@@ -40,6 +41,7 @@ constexpr int kBlindRateYes = 1290;
 const std::string kIdentity = "123 456 782";
 const std::string kAnn = "Ann Maree Lee (876 543 210)";
 const std::string kBob = "Bob  Stone (565 051 603)";  // no other names: both blanks stay
+const SpouseDetails kBobDetails{.given = "Bob", .family = "Stone", .tfn = "565 051 603"};
 
 // The details of a spouse with a tax file number, as typed.
 void TypeSpouse(InterviewHarness& run, const QString& given, const QString& other, const QString& family,
@@ -60,26 +62,6 @@ void TypeSpouse(InterviewHarness& run, const QString& given, const QString& othe
 std::vector<std::string> SpouseNames()
 {
     return WorksheetColumn(kSpouseWorksheetGroup, 710);
-}
-
-// A complete spouse worksheet, as the screen stores one.
-void AddSpouse(int number, const std::string& given, const std::string& family, const std::string& name,
-               const std::string& tfn, const std::string& other = {})
-{
-    EmptyWorksheetFields();
-    SetFieldStr(710, name);
-    SetFieldStr(712, family);
-    SetFieldStr(713, given);
-    SetFieldStr(714, other);
-    SetFieldStr(715, "12/03/1970");
-    SetFieldStr(723, tfn);
-    SetFieldChecked(726);
-    for (int income = 717; income <= 722; ++income)
-        SetFieldVal(income, 0.0011L);
-    SaveWorksheetQuiet(kSpouseWorksheetGroup, number);
-    EmptyWorksheetFields();
-    CurrentWorksheetGroup = 0;
-    CurrentWorksheetNumber = 0;
 }
 
 }  // namespace
@@ -212,7 +194,7 @@ void TestSpousesEndToEnd::blindRatePeriodsNameTheRecipients()
                               "30/06/2003"};
     {
         InterviewHarness run(file);
-        MakeFile(file, [] { AddSpouse(1, "Bob", "Stone", kBob, "565 051 603"); });
+        MakeFile(file, [] { AddSpouse(1, kBob, kBobDetails); });
         run.Start(7823);
         const std::vector<Step> claim{
             {[](InterviewHarness& r) { r.Yes(); }, 7824},
@@ -241,8 +223,9 @@ void TestSpousesEndToEnd::renamingAndDeletingASpouse()
     {
         InterviewHarness run(file);
         MakeFile(file, [] {
-            AddSpouse(1, "Ann", "Lee", "Ann  Lee (876 543 210)", "876 543 210");
-            AddSpouse(2, "Bob", "Stone", kBob, "565 051 603");
+            AddSpouse(1, "Ann  Lee (876 543 210)",
+                      SpouseDetails{.given = "Ann", .family = "Lee", .tfn = "876 543 210"});
+            AddSpouse(2, kBob, kBobDetails);
             SetFieldLst(kMaritalTable, FieldList{"Ann  Lee (876 543 210)", "01/07/2002", "31/12/2002", "", kBob,
                                                  "01/01/2003", "30/06/2003", ""});
         });
@@ -301,7 +284,7 @@ void TestSpousesEndToEnd::leavingAnUnchangedSpouseKeepsItsName()
     {
         InterviewHarness run(file);
         MakeFile(file, [&] {
-            AddSpouse(1, given.toStdString(), family.toStdString(), name, tfn.toStdString(), other.toStdString());
+            AddSpouse(1, name, SpouseDetails{given.toStdString(), family.toStdString(), tfn.toStdString(), other.toStdString()});
             FieldList cells;
             for (const QString& cell : table)
                 cells.push_back(cell.toStdString());
@@ -392,7 +375,7 @@ void TestSpousesEndToEnd::refusalsAreExplained()
     InterviewHarness run(file);
     const FieldList periods{"You", "01/07/2002", "31/10/2002"};
     MakeFile(file, [&] {
-        AddSpouse(1, "Bob", "Stone", kBob, "565 051 603");
+        AddSpouse(1, kBob, kBobDetails);
         if (c == Case::BlindNoPeriodsDeleted || c == Case::BlindNoPeriodsKept)
             SetFieldLst(kBlindRateTable, periods);
         if (c == Case::PercentageOnSingleRow)

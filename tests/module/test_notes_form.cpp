@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "qtest_suites.h"
 #include "run_state.h"
 #include "run_state_module.h"
+#include "screenshots.h"
 #include "scripted_prompts.h"
 #include "screen_protocol.h"
 
@@ -39,22 +39,6 @@ void Type(QWidget* widget, const QString& text)
 }
 
 void DeliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// `main`, with `top` (a window over it) drawn where it stands.
-bool SaveScreenshot(QWidget& main, QWidget* top, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return false;
-    QDir().mkpath(folder);
-    QCoreApplication::processEvents();
-    QPixmap picture = main.grab();
-    QPainter painter(&picture);
-    if (top)
-        painter.drawPixmap(top->geometry().topLeft() - main.geometry().topLeft(), top->grab());
-    painter.end();
-    return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 }  // namespace
 
@@ -260,7 +244,7 @@ private slots:
         TNotesForm* notes = form->NotesWindow();
         QVERIFY(notes && notes->isVisible());
         QVERIFY(NotesBtn()->isChecked());
-        SaveScreenshot(*form, notes, QStringLiteral("notes_by_shortcut"));
+        SaveScreenshot(*form, QStringLiteral("notes_by_shortcut"), notes);
         QApplication::setActiveWindow(form);
         QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form->NotesWindow(), notes);
@@ -332,7 +316,7 @@ private slots:
         QTest::keyClick(notes->Notes, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(notes->Notes->toPlainText(), QStringLiteral("Tick x and  smile\nnext"));
         QVERIFY(notes->NoticeLabel->isVisible());
-        SaveScreenshot(*notes, nullptr, QStringLiteral("notes_refused_character"));
+        SaveScreenshot(*notes, QStringLiteral("notes_refused_character"));
         notes->close();
         QCOMPARE(GetFieldLst(kNotesTag), std::optional<FieldList>(FieldList{"Tick x and  smile", "next"}));
     }
@@ -409,7 +393,7 @@ private slots:
             QTest::keyClick(notes->Notes, Qt::Key_Return);
             Type(notes->Notes, QStringLiteral("Payslips: July–June"));
             if (closeNotesFirst) {
-                SaveScreenshot(*main, notes, QStringLiteral("notes_over_interview"));
+                SaveScreenshot(*main, QStringLiteral("notes_over_interview"), notes);
                 notes->BtnCancel->click();
             }
             run.Click("BtnCancel");

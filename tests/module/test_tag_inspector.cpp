@@ -2,7 +2,6 @@
 // keyboard, and the frame's "Tags" button that creates it in developer mode only.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "qtest_suites.h"
 #include "run_state.h"
 #include "run_state_module.h"
+#include "screenshots.h"
 #include "scripted_prompts.h"
 #include "screen_protocol.h"
 #include "tag_inspector.h"
@@ -62,17 +62,6 @@ void Fill(int tag, Kind kind)
     case kNone: return;
     }
     PutFieldRecord(tag, record);
-}
-
-// The screenshot folder named by FTB_SCREENSHOT_DIR; nothing is written without it.
-void SaveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QCoreApplication::processEvents();
-    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../calc/family_builder.h"
+#include "family_builder.h"
 
 namespace maintenance_people {
 

@@ -22,7 +22,9 @@
 #include "help_link.h"
 #include "run_state.h"
 #include "screen_protocol.h"
+#include "screen_look.h"
 #include "screen_table.h"
+#include "screenshots.h"
 #include "scripted_prompts.h"
 #include "text_label.h"
 #include "xgrid.h"
@@ -159,49 +161,4 @@ inline void FillGrid(TXGrid* grid, const QStringList& cells)
             grid->InsertRow(grid->RowCount());
         grid->SetCells(i % columns, row, cells[i]);
     }
-}
-
-// The text a label's last drawing pass put on each of its lines (runs with the same top).
-inline QStringList DrawnLines(const TTextLbl* label)
-{
-    QStringList lines;
-    int top = -1;
-    for (const PlacedRun& run : label->Runs()) {
-        if (lines.isEmpty() || run.rect.top() != top) {
-            lines << QString();
-            top = run.rect.top();
-        }
-        lines.back() += run.text;
-    }
-    return lines;
-}
-
-// What a label says, after a paint: its lines joined by line breaks.
-inline QString LabelText(TTextLbl* label)
-{
-    (void)label->grab();
-    return DrawnLines(label).join(QLatin1Char('\n'));
-}
-
-// What the screen's visible labels say.
-inline QString ShownText(QWidget* screen)
-{
-    QString text;
-    for (TTextLbl* label : screen->findChildren<TTextLbl*>()) {
-        if (!label->isHidden())
-            text += LabelText(label) + QLatin1Char('\n');
-    }
-    return text;
-}
-
-// Saves `widget` as shown to FTB_SCREENSHOT_DIR (when that is set) under `name`.png; false when
-// nothing was saved.
-inline bool SaveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return false;
-    QDir().mkpath(folder);
-    QCoreApplication::processEvents();
-    return widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

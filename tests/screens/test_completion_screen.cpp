@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "../calc/family_builder.h"
+#include "family_builder.h"
 #include "navigator_bar.h"
 #include "qtest_suites.h"
 #include "screen_table.h"

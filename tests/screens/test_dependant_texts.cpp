@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -132,15 +131,9 @@ void TestDependantTexts::screenshots()
             shot.onScreen(f);
         ScreenRun::Settle();
         QWidget* popup = QApplication::activePopupWidget();
-        QVERIFY(SaveScreenshot(f.main, shot.name));
-        if (popup) {  // the open drop-down is a window of its own: drawn into the picture
-            QPixmap picture = f.main.grab();
-            QPainter painter(&picture);
-            painter.drawPixmap(f.main.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
-            painter.end();
-            picture.save(QDir(qEnvironmentVariable("FTB_SCREENSHOT_DIR")).filePath(shot.name + ".png"));
+        QVERIFY(SaveScreenshot(f.main, shot.name, popup));
+        if (popup)
             popup->close();
-        }
     }
 }
 

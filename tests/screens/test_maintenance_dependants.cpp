@@ -3,7 +3,6 @@
 // confirmation of 7854 and the checks of the two maintenance tables.
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -23,20 +22,6 @@ QStringList PopupEntries(TXGrid* grid)
     for (int i = 0; i < grid->PopupList()->count(); ++i)
         entries << grid->PopupList()->item(i)->text();
     return entries;
-}
-
-// The screen with the grid's open drop-down list painted where it stands (it is a window of its own).
-bool SaveWithPopup(ScreenRun& f, TXGrid* grid, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return true;
-    QPixmap shot = f.main.grab();
-    QPainter painter(&shot);
-    painter.drawPixmap(f.main.mapFromGlobal(grid->PopupList()->mapToGlobal(QPoint(0, 0))), grid->PopupList()->grab());
-    painter.end();
-    QDir().mkpath(folder);
-    return shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace
@@ -97,7 +82,8 @@ void TestMaintenanceDependants::actionTestNotesAndExemptions()
                                               "Unsuccessfully tried to prove paternity",
                                               "Conception through artificial insemination",
                                               "Other exceptional circumstances"}));
-    QVERIFY(SaveWithPopup(f, grid, QStringLiteral("7853")));
+    if (!qEnvironmentVariable("FTB_SCREENSHOT_DIR").isEmpty())
+        QVERIFY(SaveScreenshot(f.main, QStringLiteral("7853"), grid->PopupList()));
     grid->CloseUp(false);
 }
 

@@ -2,7 +2,6 @@
 // question names, the person picker, the clearing confirmations, the payer pick list and the
 // income-year rule of the non-capitalised table.
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -209,16 +208,8 @@ void TestMaintenanceSpousal::payerColumnOffersThePayers()
     for (int i = 0; i < grid->PopupList()->count(); ++i)
         entries << grid->PopupList()->item(i)->text();
     QCOMPARE(entries, (QStringList{"Adam Payer", "Zoe Payer"}));
-    if (!qEnvironmentVariable("FTB_SCREENSHOT_DIR").isEmpty()) {
-        // The list is a window of its own: paint it onto the screen's picture where it stands.
-        QPixmap shot = f.main.grab();
-        QPainter painter(&shot);
-        painter.drawPixmap(f.main.mapFromGlobal(grid->PopupList()->mapToGlobal(QPoint(0, 0))),
-                           grid->PopupList()->grab());
-        painter.end();
-        const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-        QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("7846.png"))));
-    }
+    if (!qEnvironmentVariable("FTB_SCREENSHOT_DIR").isEmpty())
+        QVERIFY(SaveScreenshot(f.main, QStringLiteral("7846"), grid->PopupList()));
     grid->CloseUp(false);
     // The spouse's table is the spouse's worksheet field.
     FillGrid(grid, {"Zoe Payer", "01/07/2002", "30/06/2003", "5000", "40"});

@@ -2,15 +2,14 @@
 // driven through the real frame; how every screen of the group registers and shows itself; and the
 // screenshots of the group.
 #include <QCheckBox>
-#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QtTest>
 
 #include "qtest_suites.h"
 #include "screen_factory.h"
 #include "screen_fixture.h"
+#include "spouse_sheets.h"
 #include "tax_edit.h"
 #include "validation.h"
 
@@ -49,16 +48,6 @@ const QString kSpousesEntered = QStringLiteral(
 
 const QString kResident = QStringLiteral("Australian resident");
 const QString kNotAResident = QStringLiteral("Not Australian resident");
-
-void AddSpouse(int number, const std::string& name)
-{
-    EmptyWorksheetFields();
-    SetFieldStr(710, name);
-    SaveWorksheetQuiet(19, number);
-    EmptyWorksheetFields();
-    CurrentWorksheetGroup = 0;
-    CurrentWorksheetNumber = 0;
-}
 
 }  // namespace
 
@@ -134,37 +123,7 @@ void TestResidencyFaoScreens::registersAndShowsEachScreen()
     ScreenRun f(ResidencyAndFaoScreens());
     SetTable(1249, {"01/01/2000", "31/12/2000", "05/03/2003", ""});
     f.Start(number);
-    QCOMPARE(f.Shown(), number);
-    TChildForm* screen = f.Screen();
-    QCOMPARE(screen->objectName(), className);
-    QCOMPARE(screen->HelpContext(), help);
-    QCOMPARE(screen->IconKind(), icon);
-    QCOMPARE(f.frame->TitleLabel->text(), QStringLiteral("Family Tax Benefit"));
-    QCOMPARE(f.frame->BtnYes->isVisible(), yesNo);
-    QCOMPARE(f.frame->BtnNo->isVisible(), yesNo);
-    QCOMPARE(f.frame->BtnNext->isVisible(), !yesNo);
-
-    const QString shown = ShownText(screen);
-    for (const QString& phrase : phrases)
-        QVERIFY2(shown.contains(phrase), qPrintable(phrase + QStringLiteral(" not in:\n") + shown));
-    // Every placeholder was answered and every tag taken as mark-up.
-    QVERIFY2(!shown.contains(QStringLiteral("9999")), qPrintable(shown));
-    QVERIFY2(!shown.contains(QStringLiteral("00/00/0000")), qPrintable(shown));
-    QVERIFY2(!shown.contains(QLatin1Char('<')) && !shown.contains(QLatin1Char('>')), qPrintable(shown));
-    // Nothing is drawn outside its label.
-    for (TTextLbl* label : screen->findChildren<TTextLbl*>()) {
-        if (label->isHidden())
-            continue;
-        for (const PlacedRun& run : label->Runs())
-            QVERIFY2(run.rect.left() >= 0 && run.rect.right() < label->width() && run.rect.bottom() < label->height(),
-                     qPrintable(label->objectName() + QStringLiteral(": ") + run.text));
-        QVERIFY(label->geometry().bottom() < kScreenDesignHeight);
-    }
-    // Each table shows its rows whole, without scroll bars.
-    for (TXGrid* grid : screen->findChildren<TXGrid*>()) {
-        QVERIFY(!grid->horizontalScrollBar()->isVisible());
-        QVERIFY(!grid->verticalScrollBar()->isVisible());
-    }
+    CheckScreenLook(*f.frame, {number, className, help, icon, yesNo, phrases});
 }
 
 void TestResidencyFaoScreens::yellowBoxFollowsTheCell_data()

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../calc/scenarios.h"
+#include "scenarios.h"
 #include "qtest_suites.h"
 #include "screen_fixture.h"
 #include "screen_table.h"

@@ -1,12 +1,9 @@
 // The spouse worksheets (7818), the another-spouse question (7819) and the single-spouse questions
 // (7820), driven through the real frame; how every screen of the spouse section registers and
 // shows itself.
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QtTest>
 
 #include "deletion_integrity.h"
@@ -14,6 +11,7 @@
 #include "screen_common.h"
 #include "screen_factory.h"
 #include "screen_fixture.h"
+#include "spouse_sheets.h"
 #include "tax_edit.h"
 #include "tqftb_06.h"
 #include "validation.h"
@@ -28,30 +26,13 @@ constexpr int kSpouseIndexTag = 1279;
 // Without other names both blanks stay.
 const QString kAnn = QStringLiteral("Ann  Lee (876 543 210)");
 const QString kBob = QStringLiteral("Bob  Stone (565 051 603)");
-
-// A complete spouse, as the screen stores one; the tax file number is the one in the name.
-void AddSpouse(int number, const std::string& given, const std::string& family, const std::string& name)
-{
-    EmptyWorksheetFields();
-    SetFieldStr(710, name);
-    SetFieldStr(712, family);
-    SetFieldStr(713, given);
-    SetFieldStr(715, "12/03/1970");
-    SetFieldChecked(726);
-    for (int income = 717; income <= 722; ++income)
-        SetFieldVal(income, 0.0011L);  // an entered zero
-    const std::size_t open = name.find('(');
-    SetFieldStr(723, name.substr(open + 1, name.size() - open - 2));
-    SaveWorksheetQuiet(kSpouseWorksheetGroup, number);
-    EmptyWorksheetFields();
-    CurrentWorksheetGroup = 0;
-    CurrentWorksheetNumber = 0;
-}
+const SpouseDetails kAnnDetails{.given = "Ann", .family = "Lee", .tfn = "876 543 210"};
+const SpouseDetails kBobDetails{.given = "Bob", .family = "Stone", .tfn = "565 051 603"};
 
 void AddAnnAndBob()
 {
-    AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
-    AddSpouse(2, "Bob", "Stone", kBob.toStdString());
+    AddSpouse(1, kAnn.toStdString(), kAnnDetails);
+    AddSpouse(2, kBob.toStdString(), kBobDetails);
 }
 
 // Everything a spouse with a tax file number needs, entered as a user leaves it.
@@ -160,39 +141,7 @@ void TestSpouseScreens::registersAndShowsEachScreen()
 
     ScreenRun f(ProductionScreenTable());
     f.Start(number);
-    QCOMPARE(f.Shown(), number);
-    TChildForm* screen = f.Screen();
-    QCOMPARE(screen->objectName(), className);
-    QCOMPARE(screen->HelpContext(), help);
-    QCOMPARE(screen->IconKind(), icon);
-    QCOMPARE(f.frame->TitleLabel->text(), QStringLiteral("Family Tax Benefit"));
-    QCOMPARE(f.frame->BtnYes->isVisible(), yesNo);
-    QCOMPARE(f.frame->BtnNext->isVisible(), !yesNo);
-
-    const QString shown = ShownText(screen);
-    for (const QString& phrase : phrases)
-        QVERIFY2(shown.contains(phrase), qPrintable(phrase + QStringLiteral(" not in:\n") + shown));
-    QVERIFY2(!shown.contains(QStringLiteral("9999")), qPrintable(shown));
-    QVERIFY2(!shown.contains(QLatin1Char('<')) && !shown.contains(QLatin1Char('>')), qPrintable(shown));
-    for (TTextLbl* label : screen->findChildren<TTextLbl*>()) {
-        if (label->isHidden())
-            continue;
-        for (const PlacedRun& run : label->Runs())
-            QVERIFY2(run.rect.left() >= 0 && run.rect.right() < label->width() && run.rect.bottom() < label->height(),
-                     qPrintable(label->objectName() + QStringLiteral(": ") + run.text));
-    }
-    for (TXGrid* grid : screen->findChildren<TXGrid*>()) {
-        QVERIFY(!grid->horizontalScrollBar()->isVisible());
-        QVERIFY(!grid->verticalScrollBar()->isVisible());
-    }
-    // Every control the user can reach says what it is.
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                             qobject_cast<TXGrid*>(w);
-        if (control && w->isVisibleTo(screen) && w->focusPolicy() != Qt::NoFocus && w->parent() &&
-            !qobject_cast<TXGrid*>(w->parentWidget()) && w->parentWidget()->objectName() != QLatin1String("qt_scrollarea_viewport"))
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-    }
+    CheckScreenLook(*f.frame, {number, className, help, icon, yesNo, phrases});
 }
 
 // --- 7818: the spouse worksheet ---------------------------------------------------------------------
@@ -384,7 +333,7 @@ void TestSpouseScreens::rolloverNoticeShowsOnce()
 void TestSpouseScreens::emptyNewSpouseLeavesNoWorksheet()
 {
     ScreenRun f(ProductionScreenTable());
-    AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
+    AddSpouse(1, kAnn.toStdString(), kAnnDetails);
     SetFieldStr(kSpouseIndexTag, "-2");
     f.Start(7818);
     QVERIFY(f.Find<TTaxEdit>("TaxEditFamily")->text().isEmpty());
@@ -398,7 +347,7 @@ void TestSpouseScreens::emptyNewSpouseLeavesNoWorksheet()
 void TestSpouseScreens::resizingKeepsTheSpouseBeingEntered()
 {
     ScreenRun f(ProductionScreenTable());
-    AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
+    AddSpouse(1, kAnn.toStdString(), kAnnDetails);
     SetFieldStr(kSpouseIndexTag, "-2");
     f.Start(7818);
     FillSpouse(f, QStringLiteral("Bob"), QStringLiteral("Stone"), QStringLiteral("565051603"));
@@ -516,9 +465,9 @@ void TestSpouseScreens::anotherSpouse()
     SetFieldStr(kHadSpouse, "1");
     SetFieldStr(kSpouseIndexTag, "0");
     if (spouses >= 1)
-        AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
+        AddSpouse(1, kAnn.toStdString(), kAnnDetails);
     if (spouses >= 2)
-        AddSpouse(2, "Bob", "Stone", kBob.toStdString());
+        AddSpouse(2, kBob.toStdString(), kBobDetails);
     const QStringList table{"Single", "01/07/2002", "30/06/2003", ""};
     SetTable(kMaritalTable, table);
     f.Start(7819);
@@ -567,7 +516,7 @@ void TestSpouseScreens::singleSpouseQuestions()
     QFETCH(QStringList, texts);
 
     ScreenRun f(ProductionScreenTable());
-    AddSpouse(1, "Ann", "Lee", kAnn.toStdString());
+    AddSpouse(1, kAnn.toStdString(), kAnnDetails);
     const QStringList table{kAnn, "01/07/2002", "30/06/2003", ""};
     SetTable(kMaritalTable, table);
     f.Start(7820);

@@ -3,8 +3,6 @@
 // section.
 #include <QCheckBox>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -12,6 +10,7 @@
 #include "deletion_integrity.h"
 #include "qtest_suites.h"
 #include "screen_fixture.h"
+#include "spouse_sheets.h"
 #include "tax_edit.h"
 #include "validation.h"
 #include "xgrid_parts.h"
@@ -28,20 +27,10 @@ const QString kCompleteOrClear =
     QStringLiteral("You should complete this table or completly clear this table before moving off this screen.");
 const QString kDateOrder = QString::fromLatin1(kDateOrderMessage);
 
-void AddSpouse(int number, const QString& name)
-{
-    EmptyWorksheetFields();
-    SetFieldStr(710, name.toStdString());
-    SaveWorksheetQuiet(kSpouseWorksheetGroup, number);
-    EmptyWorksheetFields();
-    CurrentWorksheetGroup = 0;
-    CurrentWorksheetNumber = 0;
-}
-
 void AddAnnAndBob()
 {
-    AddSpouse(1, kAnn);
-    AddSpouse(2, kBob);
+    AddSpouse(1, kAnn.toStdString());
+    AddSpouse(2, kBob.toStdString());
 }
 
 // Types `text` into a cell and moves on to the first cell of the next row, as the user would.
@@ -249,7 +238,7 @@ void TestSpouseTables::maritalTableLeaveCheck()
 void TestSpouseTables::emptyTableMayBeLeftGoingBack()
 {
     ScreenRun f(ProductionScreenTable());
-    AddSpouse(1, kAnn);
+    AddSpouse(1, kAnn.toStdString());
     f.Start(7820);
     for (const char* name : {"RadioButtonInatStartNo", "RadioButtonNoSep", "RadioButtonNoBld"})
         f.Find<QRadioButton>(name)->click();
@@ -402,7 +391,7 @@ void TestSpouseTables::screenshots()
         QSKIP("FTB_SCREENSHOT_DIR is not set");
     {
         ScreenRun f(ProductionScreenTable());
-        AddSpouse(1, kAnn);
+        AddSpouse(1, kAnn.toStdString());
         SetFieldStr(1279, "-2");
         f.Start(7818);
         const auto type = [&](const char* name, const QString& text) {
@@ -436,15 +425,7 @@ void TestSpouseTables::screenshots()
         QVERIFY(grid->SelectCell(0, 3));
         grid->DropDown();
         QVERIFY(grid->ListVisible());
-        // The open list is a window of its own: drawn over the screen where it stands.
-        TPopupListbox* list = grid->PopupList();
-        QPixmap picture = f.main.grab();
-        {
-            QPainter painter(&picture);
-            painter.drawPixmap(f.main.mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->grab());
-        }
-        const QString folder = qEnvironmentVariable("FTB_SCREENSHOT_DIR");
-        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("7821_picklist.png"))));
+        QVERIFY(SaveScreenshot(f.main, QStringLiteral("7821_picklist"), grid->PopupList()));
         grid->CloseUp(false);
     }
     {
@@ -456,7 +437,7 @@ void TestSpouseTables::screenshots()
     }
     for (int number : {7819, 7820, 7823, 7825}) {
         ScreenRun f(ProductionScreenTable());
-        AddSpouse(1, kAnn);
+        AddSpouse(1, kAnn.toStdString());
         f.Start(number);
         QVERIFY(SaveScreenshot(f.main, QString::number(number)));
     }

@@ -1,16 +1,10 @@
-// Whole families for the engine's scenario checks, the command tests and the benchmark. Every
-// spouse's income is complete, so no message box is raised.
-#pragma once
+#include "scenarios.h"
 
 #include <string>
 
-#include "family_builder.h"
-
 namespace fixture {
 
-// A year with a separation and a new partner, FAO payments in April, a blind-rate pension in May,
-// and children who start studying, change care, go absent, are born and die during the year.
-inline void SeparatedFamily(Family& f)
+void SeparatedFamily(Family& f)
 {
     const int S = kIncomeYearFirstDay;
     const int E = kIncomeYearLastDay;
@@ -37,9 +31,7 @@ inline void SeparatedFamily(Family& f)
     f.Child("Eve", Day(1, 1, 1999)).Str(1106, "1").Event(Day(10, 10, 2002), events::Deceased);
 }
 
-// A separation on 1 November, an absence overseas of more than 26 weeks, a baby born in
-// January, shared care from 1 March and a death in September.
-inline void LifeEventsFamily(Family& f)
+void LifeEventsFamily(Family& f)
 {
     const int S = kIncomeYearFirstDay;
     const int E = kIncomeYearLastDay;
@@ -54,9 +46,7 @@ inline void LifeEventsFamily(Family& f)
     f.Child("Lou", Day(1, 1, 1995)).Str(1106, "1").Event(Day(15, 9, 2002), events::Deceased);
 }
 
-// A claim with gaps: a spouse missing from the marital table, a dependant without a date of birth
-// and one without its income amounts, no payers answer.
-inline void IncompleteFamily(Family& f)
+void IncompleteFamily(Family& f)
 {
     f.Income(20000).Str(1269, "1");
     f.Spouse("Jo").SpouseIncome(1000);
@@ -67,9 +57,7 @@ inline void IncompleteFamily(Family& f)
     f.Child("Kid", Day(1, 1, 2000));
 }
 
-// The large family of the benchmark: three spouses, eight dependants each with several changes
-// of circumstance and overseas periods, and many maintenance rows.
-inline void LargeFamily(Family& f)
+void LargeFamily(Family& f)
 {
     const int S = kIncomeYearFirstDay;
     const int E = kIncomeYearLastDay;
