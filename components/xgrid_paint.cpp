@@ -1,10 +1,66 @@
-// TXGrid: the title row and the painting of data cells.
+// TXGrid: the title row, the painting of data cells and of the scroll bars.
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 #include "xgrid.h"
 #include "xgrid_parts.h"
+
+namespace {
+
+// The style draws a scroll bar's edges with translucent lines along its whole length. Without a
+// clip of the painter's own the raster engine passes such a line on pixel by pixel, in batches that
+// it splits over worker threads and waits for; on a busy machine each handover costs far more than
+// the line. Clipped to the bar itself, a rectangle, it writes the lines straight into the picture:
+// the same pixels, with no handover.
+class ClippedScrollBarStyle final : public QProxyStyle {
+public:
+    explicit ClippedScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
+    }
+};
+
+// One for all grids, on a style of the application's kind; made anew if the application's style
+// changes. Nothing when that style cannot be made by name.
+QStyle* ClippedScrollBars()
+{
+    static QPointer<ClippedScrollBarStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseStyle()->name() != name) {
+        QStyle* base = QStyleFactory::create(name);
+        if (!base)
+            return nullptr;
+        style = new ClippedScrollBarStyle(base);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+void ClipScrollBarPainting(QAbstractScrollArea* view)
+{
+    if (QStyle* style = ClippedScrollBars()) {
+        view->horizontalScrollBar()->setStyle(style);
+        view->verticalScrollBar()->setStyle(style);
+    }
+}
 
 TXGridTitleRow::TXGridTitleRow(TXGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid)
 {

@@ -10,8 +10,13 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+class QAbstractScrollArea;
 class QToolButton;
 class TXGrid;
+
+// The view's scroll bars look as the application's style draws them, painted under a clip that
+// keeps the raster engine from handing their lines to other threads.
+void ClipScrollBarPainting(QAbstractScrollArea* view);
 
 class TXGridInplaceEdit : public QLineEdit {
     Q_OBJECT
