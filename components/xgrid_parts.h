@@ -14,8 +14,8 @@ class QAbstractScrollArea;
 class QToolButton;
 class TXGrid;
 
-// The view's scroll bars look as the application's style draws them, painted under a clip that
-// keeps the raster engine from handing their lines to other threads.
+// The view's scroll bars look as the application's style draws them, painted so that the raster
+// engine draws them on the painting thread instead of handing parts to worker threads.
 void ClipScrollBarPainting(QAbstractScrollArea* view);
 
 class TXGridInplaceEdit : public QLineEdit {
