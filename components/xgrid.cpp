@@ -46,6 +46,7 @@ TXGrid::TXGrid(QWidget* owner) : QTableWidget(owner)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
+    ClipScrollBarPainting(this);
 
     setItemDelegate(new TXGridCellPainter(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

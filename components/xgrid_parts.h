@@ -10,8 +10,13 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+class QAbstractScrollArea;
 class QToolButton;
 class TXGrid;
+
+// The view's scroll bars look as the application's style draws them, painted so that the raster
+// engine draws them on the painting thread instead of handing parts to worker threads.
+void ClipScrollBarPainting(QAbstractScrollArea* view);
 
 class TXGridInplaceEdit : public QLineEdit {
     Q_OBJECT

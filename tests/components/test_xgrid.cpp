@@ -1,4 +1,6 @@
 // The editable table: column definitions, titles, typing and the cell checks.
+#include <QScrollBar>
+
 #include "qtest_suites.h"
 #include "xgrid_test_support.h"
 
@@ -143,6 +145,34 @@ private slots:
             }
         }
         QVERIFY2(bottom - top > lineHeight, qPrintable(QString("title ink %1..%2").arg(top).arg(bottom)));
+    }
+
+    // The grid paints its scroll bars its own way, for speed; they must look exactly as the
+    // application's style draws any scroll bar in the same state, pixel for pixel.
+    void scrollBarsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("scrolledToEnd");
+        QTest::newRow("at the start") << true << false;
+        QTest::newRow("scrolled to the end") << true << true;
+        QTest::newRow("disabled") << false << false;
+    }
+
+    void scrollBarsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, scrolledToEnd);
+        GridForm form({kStartDate, kEndDate, kCare, kResidency, kText}, 20);
+        form.grid->setEnabled(enabled);
+        QVERIFY(form.Show());
+        for (QScrollBar* bar : {form.grid->horizontalScrollBar(), form.grid->verticalScrollBar()}) {
+            QVERIFY2(bar->isVisible() && bar->maximum() > 0, "the grid's contents need both scroll bars");
+            if (scrolledToEnd)
+                bar->setValue(bar->maximum());
+            const QImage painted = bar->grab().toImage();
+            bar->setStyle(nullptr);  // back to the application's style
+            QCOMPARE(painted, bar->grab().toImage());
+        }
     }
 
     // The cell editor tells a screen reader which cell it edits: the column's title (its lines
