@@ -101,6 +101,12 @@ public:
 
     void SetLocked(int col, bool locked);
     bool Locked(int col) const;
+    // Rows the user may move through but not change: there the editor takes no key that would
+    // change the text and offers no menu, and OnReadOnlyKey tells the user why. Unset: every row
+    // may be changed.
+    std::function<bool(int row)> RowReadOnly;
+    TXGridCellEvent OnReadOnlyKey;
+    bool RowIsReadOnly(int row) const { return RowReadOnly && RowReadOnly(row); }
     // Inserts an empty data row at `row` (RowCount appends one).
     void InsertRow(int row);
     // Removes a data row; the only data row is emptied instead.

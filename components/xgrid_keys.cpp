@@ -23,6 +23,32 @@ bool IsPrintable(const QString& text)
     return text.size() == 1 && text[0].unicode() > 32 && text[0].unicode() != 127;
 }
 
+// Keys that only move between cells or between controls.
+bool MovesOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 // ---- the in-place editor ----
@@ -65,6 +91,16 @@ void TXGridInplaceEdit::resizeEvent(QResizeEvent* event)
 
 bool TXGridInplaceEdit::event(QEvent* event)
 {
+    // A read-only row: moving on is all the editor allows, not even its menu's paste or cut.
+    if (grid_->RowIsReadOnly(grid_->Row())) {
+        if (event->type() == QEvent::ContextMenu)
+            return true;
+        if (event->type() == QEvent::KeyPress && !MovesOnly(static_cast<QKeyEvent*>(event)->key())) {
+            if (grid_->OnReadOnlyKey)
+                grid_->OnReadOnlyKey(grid_, grid_->Col(), grid_->Row());
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

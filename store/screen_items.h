@@ -68,6 +68,7 @@ inline constexpr int kDependantCapitalisedQuestion = 54;
 inline constexpr int kDependantCapitalised = 55;
 inline constexpr int kDependantNonCapitalised = 56;
 inline constexpr int kDependantAllCollected = 57;
-inline constexpr int kValidate = 58;
+inline constexpr int kValidate = 58;        // the claim is complete
+inline constexpr int kClaimProblems = 59;   // the claim check lists what is missing
 
 }  // namespace items

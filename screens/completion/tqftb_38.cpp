@@ -17,6 +17,7 @@
 #include "run_state.h"
 #include "screen_builder.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "screen_host.h"
 #include "screen_protocol.h"
 #include "text_label.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kCompleteItem = 58;
-constexpr int kProblemsItem = 59;
+constexpr int kCompleteItem = items::kValidate;
+constexpr int kProblemsItem = items::kClaimProblems;
 // Where the interview goes after the claim: the host's next item (screen 6601).
 constexpr int kAfterClaimSection = 66;
 constexpr int kAfterClaimItem = 1;
@@ -381,18 +382,18 @@ TAnswer TQFTB_38::Answer(QObject*)
     if (common::Backtracking())
         return TAnswer::Stay;
     switch (ScreenItem) {
-    case 4: ScreenItem = 5; break;
-    case 12: ScreenItem = 13; break;
-    case 16: ScreenItem = 17; break;
-    case 22: ScreenItem = 23; break;
-    case 26: ScreenItem = 27; break;
-    case 37: ScreenItem = 39; break;
-    case 42: ScreenItem = 43; break;
-    case 49: {
+    case items::kEligibilityDone: ScreenItem = items::kExcludedWholeYear; break;
+    case items::kResidencyDone: ScreenItem = items::kPersonalDetails; break;
+    case items::kYourDetailsDone: ScreenItem = items::kHadSpouse; break;
+    case items::kSpousesDone: ScreenItem = items::kBlindRateQuestion; break;
+    case items::kSpecialCircumstancesDone: ScreenItem = items::kDependantDetails; break;
+    case items::kDependantsDone: ScreenItem = items::kPayers; break;
+    case items::kPayersDone: ScreenItem = items::kSpousalQuestion; break;
+    case items::kSpousalDone: {
         // No dependant that maintenance matters for: the screen that says so.
         FieldList relevant;
         MaintenanceRelevantDependants(relevant);
-        ScreenItem = relevant.empty() ? 50 : 51;
+        ScreenItem = relevant.empty() ? items::kNoDependantNeeded : items::kDependantQuestion;
         break;
     }
     case kCompleteItem:

@@ -1,6 +1,5 @@
 #include "tqftb_32.h"
 
-#include <QKeyEvent>
 #include <QScrollArea>
 
 #include "maintenance_common.h"
@@ -12,7 +11,6 @@
 #include "text_label.h"
 #include "xgrid.h"
 #include "win1252.h"
-#include "xgrid_parts.h"
 
 namespace {
 
@@ -22,32 +20,6 @@ constexpr int kLineHeight = 20;
 const char* const kNoEditing =
     "You cannot delete or edit records already in this table.\r\n\r\nIf you have added a payer incorrectly, and you "
     "do not enter their name in later screens Vorn will ignore the incorrect payer.";
-
-// Keys that only move between cells or between controls.
-bool MovesOnly(int key)
-{
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    default: return false;
-    }
-}
 
 }  // namespace
 
@@ -81,17 +53,13 @@ TQFTB_32::TQFTB_32()
                           {"Payer|2|0|0|0|F|F|0||||0|0|0|"}, 10);
     XGrid1->SetColWidths(0, 276);
     XGrid1->setAccessibleName(QStringLiteral("Maintenance payers"));
-    XGrid1->InplaceEditor()->installEventFilter(this);
-    // A payer typed on this visit stays editable until the user leaves its cell.
+    // A payer already in the table is kept as it is: the later tables name payers by their text.
+    // One typed on this visit stays editable until the user leaves its cell.
     XGrid1->OnEnterCell = [this](QObject*, int col, int row) {
         enteredFilledRow_ = XGrid1->CellText(col, row).empty() ? -1 : row;
     };
-}
-
-TQFTB_32::~TQFTB_32()
-{
-    if (XGrid1 && XGrid1->InplaceEditor())
-        XGrid1->InplaceEditor()->removeEventFilter(this);
+    XGrid1->RowReadOnly = [this](int row) { return row == enteredFilledRow_; };
+    XGrid1->OnReadOnlyKey = [](QObject*, int, int) { ShowError(kNoEditing); };
 }
 
 std::vector<std::string> TQFTB_32::RecipientLines()
@@ -131,23 +99,6 @@ void TQFTB_32::FormShow()
     FillRecipients();
     XGrid1->setFocus(Qt::OtherFocusReason);
     XGrid1->EnterCell(0, 1);
-}
-
-// A payer already in the table is kept as it is: the later tables name payers by their text.
-bool TQFTB_32::eventFilter(QObject* watched, QEvent* event)
-{
-    // Nor can the editor's menu paste over or cut from it.
-    if (event->type() == QEvent::ContextMenu && XGrid1 && watched == XGrid1->InplaceEditor() &&
-        enteredFilledRow_ == XGrid1->Row())
-        return true;
-    if (event->type() == QEvent::KeyPress && XGrid1 && watched == XGrid1->InplaceEditor()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!MovesOnly(key->key()) && enteredFilledRow_ == XGrid1->Row()) {
-            ShowError(kNoEditing);
-            return true;
-        }
-    }
-    return TChildForm::eventFilter(watched, event);
 }
 
 TAnswer TQFTB_32::Answer(QObject*)

@@ -14,7 +14,6 @@ class TQFTB_32 : public TChildForm {
     Q_OBJECT
 public:
     TQFTB_32();
-    ~TQFTB_32() override;
     void FormShow() override;
 
     TTextLbl* TextLbl1 = nullptr;
@@ -26,9 +25,6 @@ public:
     // "you", every spouse and every dependant whose maintenance counts, as bullet lines; a name
     // longer than 70 characters goes on with its remainder on the next line.
     static std::vector<std::string> RecipientLines();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillRecipients();

@@ -2,6 +2,7 @@
 
 #include "run_state.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 
 TQFTB_01::TQFTB_01()
@@ -47,7 +48,7 @@ TAnswer TQFTB_01::Answer(QObject* Sender)
     if (common::Backtracking())
         return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
-        ScreenItem += 1;
+        ScreenItem = items::kClaimThroughFao;
     } else if (!common::EndClaim()) {
         return TAnswer::Stay;  // the user kept the data: stay on the question
     }

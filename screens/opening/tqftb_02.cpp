@@ -2,6 +2,7 @@
 
 #include "run_state.h"
 #include "screen_common.h"
+#include "screen_items.h"
 #include "text_label.h"
 
 TQFTB_02::TQFTB_02()
@@ -37,4 +38,4 @@ void TQFTB_02::FormShow()
 }
 
 // Yes: no claim can be made through the tax system this year, so nothing entered for it is kept.
-TAnswer TQFTB_02::Answer(QObject* Sender) { return common::YesEndsTheClaim(Sender, ScreenItem + 1); }
+TAnswer TQFTB_02::Answer(QObject* Sender) { return common::YesEndsTheClaim(Sender, items::kBasicEligibility); }

@@ -65,7 +65,7 @@ TAnswer TQFTB_05a::Answer(QObject* Sender)
         return TAnswer::Stay;
     if (common::AnsweredYes(Sender)) {
         TaxEditAnswer->setText(QStringLiteral("1"));
-        ScreenItem += 1;
+        ScreenItem = items::kSpouseDetails;
     } else if (HighestWorksheetNumber(groups::kSpouses) <= 0) {
         TaxEditAnswer->setText(QStringLiteral("0"));
         ScreenItem = items::kSpousesDone;
@@ -73,7 +73,7 @@ TAnswer TQFTB_05a::Answer(QObject* Sender)
         // Spouses already entered cannot be answered away: they are deleted one by one on the
         // spouse screen, which checks what else refers to each of them.
         ShowError(kSpousesEntered);
-        ScreenItem += 1;
+        ScreenItem = items::kSpouseDetails;
     }
     return TAnswer::Go;
 }
