@@ -217,3 +217,17 @@ void TTextLbl::mousePressEvent(QMouseEvent* event)
         OnScreenClick(this, screen);
     }
 }
+
+QStringList TTextLbl::DrawnLines() const
+{
+    QStringList lines;
+    int top = -1;
+    for (const PlacedRun& run : runs_) {
+        if (lines.isEmpty() || run.rect.top() != top) {
+            lines << QString();
+            top = run.rect.top();
+        }
+        lines.back() += run.text;
+    }
+    return lines;
+}

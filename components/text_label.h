@@ -121,6 +121,8 @@ public:
 
     // What the last drawing pass did, for those that need positions rather than pixels.
     const std::vector<PlacedRun>& Runs() const { return runs_; }
+    // The text the last drawing pass put on each of its lines.
+    QStringList DrawnLines() const;
     const std::vector<LabelHotSpot>& JumpHotSpots() const { return jumpSpots_; }
     const std::vector<LabelHotSpot>& ScreenHotSpots() const { return screenSpots_; }
     int CurrentJumpID() const { return hoverJump_; }

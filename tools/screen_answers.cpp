@@ -141,15 +141,7 @@ QString LabelWords(TTextLbl* label)
 {
     QImage canvas(label->size(), QImage::Format_RGB32);
     label->render(&canvas);
-    QString words;
-    int lineTop = -1;
-    for (const PlacedRun& run : label->Runs()) {
-        if (lineTop >= 0 && run.rect.top() != lineTop)
-            words += QLatin1Char(' ');
-        lineTop = run.rect.top();
-        words += run.text;
-    }
-    return words.simplified();
+    return label->DrawnLines().join(QLatin1Char(' ')).simplified();
 }
 
 // The question a screen answered with the frame's Yes and No buttons asks: its first label, up to

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "family_builder.h"
+#include "screen_look.h"
 #include "navigator_bar.h"
 #include "qtest_suites.h"
 #include "screen_table.h"
@@ -135,21 +136,6 @@ QStringList Entries(const TNavigatorBar& bar)
     for (int i = 0; i < bar.Count(); ++i)
         entries << bar.EntryText(i);
     return entries;
-}
-
-// The text that the label's last drawing pass put on each of its lines.
-QStringList DrawnLines(const TTextLbl* label)
-{
-    QStringList lines;
-    int top = -1;
-    for (const PlacedRun& run : label->Runs()) {
-        if (lines.isEmpty() || run.rect.top() != top) {
-            lines << QString();
-            top = run.rect.top();
-        }
-        lines.back() += run.text;
-    }
-    return lines;
 }
 
 QStringList ListTexts(const QListWidget* list)

@@ -12,19 +12,7 @@
 #include "text_label.h"
 #include "xgrid.h"
 
-QStringList DrawnLines(const TTextLbl* label)
-{
-    QStringList lines;
-    int top = -1;
-    for (const PlacedRun& run : label->Runs()) {
-        if (lines.isEmpty() || run.rect.top() != top) {
-            lines << QString();
-            top = run.rect.top();
-        }
-        lines.back() += run.text;
-    }
-    return lines;
-}
+QStringList DrawnLines(const TTextLbl* label) { return label->DrawnLines(); }
 
 QString LabelText(TTextLbl* label)
 {
