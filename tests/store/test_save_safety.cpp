@@ -337,7 +337,9 @@ TEST_F(SaveSafety, KilledWhileSaving)
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     int last = 2;
-    for (int kill = 0; kill < 40; ++kill) {
+    // Forty kills at random moments; on a loaded machine the child may not finish a save within
+    // them, so the kills go on (up to ten times as many) until one has.
+    for (int kill = 0; kill < 40 || (last <= 2 && kill < 400); ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
