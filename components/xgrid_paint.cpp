@@ -35,13 +35,16 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        if (control != CC_ScrollBar || !(option->rect.height() > kBand && DrawnInBands(option, painter, widget))) {
-            painter->save();
-            if (control == CC_ScrollBar)
-                painter->setClipRect(option->rect, Qt::IntersectClip);
+        if (control != CC_ScrollBar) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
-            painter->restore();
+            return;
         }
+        if (option->rect.height() > kBand && DrawnInBands(option, painter, widget))
+            return;
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
     }
 
 private:

@@ -128,8 +128,7 @@ void NavigateFromEntry(TFrameWnd& frame, int index)
     }
     ScreenItem = number % 100;
     ScreenSection = number / 100;
-    if (TChildForm* screen = frame.CurrentScreen()) {
+    if (TChildForm* screen = frame.CurrentScreen())
         screen->ListPicked();
-    }
     frame.ShowScreen();
 }
